@@ -1,0 +1,51 @@
+#pragma once
+// The engine's log: three levels, any number of sinks. The default sink prints one line
+// per message to standard output, prefixed by its level; tests add a LogCapture.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+std::string_view logLevelName(LogLevel level);
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+namespace log {
+void info(std::string_view text);
+void warning(std::string_view text);
+void error(std::string_view text);
+void write(LogLevel level, std::string_view text);
+
+// Turns the standard-output sink on or off (on by default).
+void setPrintToStdout(bool on);
+}  // namespace log
+
+// Records every message while it lives; captures nest.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& entries() const { return entries_; }
+    bool contains(LogLevel level, std::string_view text) const;
+    int count(LogLevel level, std::string_view text) const;
+    // Texts of the given level, in order.
+    std::vector<std::string> texts(LogLevel level) const;
+    void clear() { entries_.clear(); }
+
+private:
+    friend void log::write(LogLevel, std::string_view);
+    std::vector<LogEntry> entries_;
+};
+
+}  // namespace eng
