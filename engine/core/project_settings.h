@@ -1,0 +1,26 @@
+#pragma once
+// content/project.json: what the authors set for the whole product.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct ProjectSettings {
+    std::string productName = "Tavro";
+    // The persistent-data folder's name under the user's data folder.
+    std::string dataFolder = "tavro";
+    std::string firstScene;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::vector<std::string> sortingLayers{"Default"};
+    std::vector<std::string> qualityLevels;
+};
+
+// Reads content/project.json; on a missing or broken file returns nothing and fills `error`.
+std::optional<ProjectSettings> loadProjectSettings(const std::filesystem::path& contentRoot,
+                                                   std::string& error);
+
+}  // namespace eng

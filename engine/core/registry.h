@@ -1,0 +1,407 @@
+#pragma once
+// The type registry. A component type (or a plain struct used in its fields) describes
+// its name, its fields and its callable methods, so scene files can create and set it,
+// copies can duplicate it, and delayed calls and animation events can call it by name:
+//
+//   static void describe(eng::Describe<Spawner>& d) {
+//       d.field("count", &Spawner::count).field("prefab", &Spawner::prefab)
+//        .method("Spawn", &Spawner::Spawn);
+//   }
+//   ENG_COMPONENT(Spawner);
+//
+// Field types: bool, int, float, double, std::string, enumerations with an
+// enumEntries() table, Vec2, Vec3, Color, std::vector and std::array of field types,
+// described structs, Ref<Object>, Ref<SomeComponent>, Ref<SomeAsset> and Template.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/template_ref.h"
+
+namespace eng {
+
+using Json = nlohmann::ordered_json;
+class Object;
+
+// A field value that does not fit its field; the scene loader adds file and object.
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What reading a field needs from the scene loader.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    // Resolves an object path after the whole file was built.
+    virtual void resolveObject(const std::string& path, std::function<void(Object*)> assign) = 0;
+    virtual Template findTemplate(const Json& value) = 0;
+    virtual AssetStore& assets() = 0;
+};
+
+// Maps the objects and components of a template to those of its copy.
+struct CopyContext {
+    std::unordered_map<const Tracked*, Tracked*> map;
+    template <class T>
+    T* remap(T* p) const {
+        if (!p) return nullptr;
+        auto it = map.find(static_cast<const Tracked*>(p));
+        return it == map.end() ? p : static_cast<T*>(it->second);
+    }
+};
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* self, const Json&, LoadContext&)> read;
+    std::function<void(const void* from, void* to, const CopyContext&)> copy;
+};
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component*)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::function<std::unique_ptr<Component>()> create;  // components only
+
+    const FieldInfo* findField(std::string_view n) const {
+        for (const FieldInfo& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const MethodInfo* findMethod(std::string_view n) const {
+        for (const MethodInfo& m : methods)
+            if (m.name == n) return &m;
+        return nullptr;
+    }
+};
+
+// The registered component types by name.
+class Registry {
+public:
+    static Registry& instance();
+    void add(TypeInfo* info);
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(std::type_index type) const;
+
+private:
+    std::map<std::string, TypeInfo*, std::less<>> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+template <class T>
+const TypeInfo& typeInfoOf();
+
+// -- Field codecs ------------------------------------------------------------------------
+
+template <class T, class = void>
+struct FieldCodec;
+
+std::string jsonTypeName(const Json& v);
+
+[[noreturn]] inline void fieldMismatch(const char* expected, const Json& v) {
+    throw FieldError("expected " + std::string(expected) + ", found " + jsonTypeName(v));
+}
+
+template <class T>
+class Describe;
+
+template <class T>
+concept Described = requires(Describe<T>& d) { T::describe(d); };
+
+template <class T>
+concept EnumWithEntries = std::is_enum_v<T> && requires(T e) { enumEntries(e); };
+
+template <class T>
+struct PlainCopy {
+    static void copy(const T& from, T& to, const CopyContext&) { to = from; }
+};
+
+template <>
+struct FieldCodec<bool> : PlainCopy<bool> {
+    static void read(const Json& v, bool& out, LoadContext&) {
+        if (!v.is_boolean()) fieldMismatch("a boolean", v);
+        out = v.get<bool>();
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+    : PlainCopy<T> {
+    static void read(const Json& v, T& out, LoadContext&) {
+        if (!v.is_number_integer()) fieldMismatch("an integer", v);
+        out = v.get<T>();
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
+    static void read(const Json& v, T& out, LoadContext&) {
+        if (!v.is_number()) fieldMismatch("a number", v);
+        out = v.get<T>();
+    }
+};
+
+template <>
+struct FieldCodec<std::string> : PlainCopy<std::string> {
+    static void read(const Json& v, std::string& out, LoadContext&) {
+        if (!v.is_string()) fieldMismatch("a string", v);
+        out = v.get<std::string>();
+    }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<EnumWithEntries<E>>> : PlainCopy<E> {
+    static void read(const Json& v, E& out, LoadContext&) {
+        if (v.is_string()) {
+            for (const auto& [name, value] : enumEntries(E{}))
+                if (v.get<std::string>() == name) {
+                    out = value;
+                    return;
+                }
+            throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
+        }
+        if (v.is_number_integer()) {
+            for (const auto& entry : enumEntries(E{}))
+                if (static_cast<long long>(entry.second) == v.get<long long>()) {
+                    out = entry.second;
+                    return;
+                }
+            throw FieldError("unknown value " + v.dump());
+        }
+        fieldMismatch("a name of the enumeration", v);
+    }
+};
+
+template <>
+struct FieldCodec<Vec2> : PlainCopy<Vec2> {
+    static void read(const Json& v, Vec2& out, LoadContext&);
+};
+template <>
+struct FieldCodec<Vec3> : PlainCopy<Vec3> {
+    static void read(const Json& v, Vec3& out, LoadContext&);
+};
+template <>
+struct FieldCodec<Color> : PlainCopy<Color> {
+    static void read(const Json& v, Color& out, LoadContext&);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void read(const Json& v, std::vector<T>& out, LoadContext& ctx) {
+        if (!v.is_array()) fieldMismatch("an array", v);
+        out.clear();
+        out.resize(v.size());  // sized first: references resolved later point into it
+        for (std::size_t i = 0; i < v.size(); ++i) readElement(v[i], out[i], i, ctx);
+    }
+    static void readElement(const Json& v, T& out, std::size_t i, LoadContext& ctx) {
+        try {
+            FieldCodec<T>::read(v, out, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError("element " + std::to_string(i) + ": " + e.what());
+        }
+    }
+    static void copy(const std::vector<T>& from, std::vector<T>& to, const CopyContext& ctx) {
+        to.clear();
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<T>::copy(from[i], to[i], ctx);
+    }
+};
+
+template <class T, std::size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static void read(const Json& v, std::array<T, N>& out, LoadContext& ctx) {
+        if (!v.is_array() || v.size() != N)
+            throw FieldError("expected an array of " + std::to_string(N) + " elements, found " +
+                             jsonTypeName(v));
+        for (std::size_t i = 0; i < N; ++i) FieldCodec<std::vector<T>>::readElement(v[i], out[i], i, ctx);
+    }
+    static void copy(const std::array<T, N>& from, std::array<T, N>& to, const CopyContext& ctx) {
+        for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(from[i], to[i], ctx);
+    }
+};
+
+// A described struct: a JSON object of its fields.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Component, T>>> {
+    static void read(const Json& v, T& out, LoadContext& ctx);
+    static void copy(const T& from, T& to, const CopyContext& ctx) {
+        to = from;
+        for (const FieldInfo& f : typeInfoOf<T>().fields) f.copy(&from, &to, ctx);
+    }
+};
+
+// A path written as "Pad/Key3" or { "ref": "Pad/Key3" }; null leaves the reference empty.
+std::string refPath(const Json& v);
+
+template <>
+struct FieldCodec<Ref<Object>> {
+    static void read(const Json& v, Ref<Object>& out, LoadContext& ctx);
+    static void copy(const Ref<Object>& from, Ref<Object>& to, const CopyContext& ctx);
+};
+
+// Picks the component a reference names: { "ref": "HUD/Hearts", "component": "LifeHUD" }.
+Component* findComponentFor(Object& object, const Json& v, const std::function<bool(Component*)>& fits);
+
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static void read(const Json& v, Ref<T>& out, LoadContext& ctx) {
+        out.reset();
+        std::string path = refPath(v);
+        if (path.empty()) return;
+        Json spec = v;
+        ctx.resolveObject(path, [&out, spec](Object* object) {
+            Component* c = findComponentFor(*object, spec, [](Component* c) {
+                return dynamic_cast<T*>(c) != nullptr;
+            });
+            out = dynamic_cast<T*>(c);
+        });
+    }
+    static void copy(const Ref<T>& from, Ref<T>& to, const CopyContext& ctx) {
+        to = ctx.remap(from.get());
+    }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static void read(const Json& v, Ref<T>& out, LoadContext& ctx) {
+        out.reset();
+        if (v.is_null()) return;
+        if (!v.is_string()) fieldMismatch("an asset path", v);
+        std::string error;
+        out = ctx.assets().template load<T>(v.get<std::string>(), &error);
+        if (!out) throw FieldError("cannot load \"" + v.get<std::string>() + "\": " + error);
+    }
+    static void copy(const Ref<T>& from, Ref<T>& to, const CopyContext&) { to = from; }
+};
+
+template <>
+struct FieldCodec<Template> {
+    static void read(const Json& v, Template& out, LoadContext& ctx) {
+        out = v.is_null() ? Template() : ctx.findTemplate(v);
+    }
+    static void copy(const Template& from, Template& to, const CopyContext&) { to = from; }
+};
+
+// -- Descriptions ------------------------------------------------------------------------
+
+template <class T>
+class Describe {
+public:
+    explicit Describe(TypeInfo& info) : info_(info) {}
+
+    template <class Owner, class F>
+    Describe& field(std::string name, F Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T> || std::is_same_v<Owner, T>);
+        FieldInfo f;
+        f.name = name;
+        f.read = [member, name](void* self, const Json& v, LoadContext& ctx) {
+            FieldCodec<F>::read(v, cast(self)->*member, ctx);
+        };
+        f.copy = [member](const void* from, void* to, const CopyContext& ctx) {
+            FieldCodec<F>::copy(cast(from)->*member, cast(to)->*member, ctx);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class Owner>
+    Describe& method(std::string name, void (Owner::*fn)()) {
+        static_assert(std::is_base_of_v<Component, T>, "only components have callable methods");
+        info_.methods.push_back({std::move(name), [fn](Component* c) { (static_cast<Owner*>(c)->*fn)(); }});
+        return *this;
+    }
+
+    // Takes in the fields and methods of a described base type.
+    template <class Base>
+    Describe& base() {
+        static_assert(std::is_base_of_v<Base, T>);
+        const TypeInfo& b = typeInfoOf<Base>();
+        info_.fields.insert(info_.fields.end(), b.fields.begin(), b.fields.end());
+        info_.methods.insert(info_.methods.end(), b.methods.begin(), b.methods.end());
+        return *this;
+    }
+
+private:
+    // Components travel as Component*, structs as themselves.
+    static T* cast(void* p) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(static_cast<Component*>(p));
+        } else {
+            return static_cast<T*>(p);
+        }
+    }
+    static const T* cast(const void* p) { return cast(const_cast<void*>(p)); }
+
+    TypeInfo& info_;
+};
+
+std::string unqualifiedName(std::string_view qualified);
+
+template <class T>
+const TypeInfo& typeInfoOf() {
+    static TypeInfo* info = [] {
+        auto* t = new TypeInfo;  // lives for the process, like the type itself
+        t->type = typeid(T);
+        if constexpr (Described<T>) {
+            Describe<T> d(*t);
+            T::describe(d);
+        }
+        return t;
+    }();
+    return *info;
+}
+
+template <class T>
+bool registerComponent(std::string_view qualifiedName) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto& info = const_cast<TypeInfo&>(typeInfoOf<T>());
+    info.name = unqualifiedName(qualifiedName);
+    info.create = [] { return std::unique_ptr<Component>(new T()); };
+    Registry::instance().add(&info);
+    return true;
+}
+
+template <class T>
+void FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Component, T>>>::read(
+    const Json& v, T& out, LoadContext& ctx) {
+    if (!v.is_object()) fieldMismatch("an object", v);
+    const TypeInfo& info = typeInfoOf<T>();
+    for (const auto& [key, value] : v.items()) {
+        const FieldInfo* f = info.findField(key);
+        if (!f) throw FieldError("unknown field \"" + key + "\"");
+        try {
+            f->read(&out, value, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError(key + ": " + e.what());
+        }
+    }
+}
+
+}  // namespace eng
+
+// Registers a component type under its unqualified name, from static initialisation.
+#define ENG_COMPONENT(T) \
+    static const bool ENG_CONCAT(engRegistered_, __LINE__) = ::eng::registerComponent<T>(#T)
+#ifndef ENG_CONCAT
+#define ENG_CONCAT_INNER(a, b) a##b
+#define ENG_CONCAT(a, b) ENG_CONCAT_INNER(a, b)
+#endif
