@@ -1,0 +1,34 @@
+#include "src/gameutil/RandomizerRules/DefaultRandomRule.h"
+
+#include <algorithm>
+
+namespace TavroUtils::GameUtil::RandomizerRules {
+
+// Counted in 64 bits: a range as wide as int itself must not overflow on the way.
+DefaultRandomRule::DefaultRandomRule(int min, int max)
+    : nrLeft(static_cast<int>(static_cast<long long>(max) - min + 1)), initialNrLeft(nrLeft) {}
+
+bool DefaultRandomRule::IsBlocked(int arg) const {
+    return std::ranges::find(asked, arg) != asked.end();
+}
+
+void DefaultRandomRule::addBlock(int arg) {
+    if (IsBlocked(arg)) return;
+    asked.push_back(arg);
+    lastBlock = arg;
+    --nrLeft;
+}
+
+void DefaultRandomRule::removeBlock(int arg) {
+    const auto found = std::ranges::find(asked, arg);
+    if (found == asked.end()) return;
+    asked.erase(found);
+    ++nrLeft;
+}
+
+void DefaultRandomRule::Reset() {
+    asked.clear();
+    nrLeft = initialNrLeft;
+}
+
+}  // namespace TavroUtils::GameUtil::RandomizerRules
