@@ -37,6 +37,7 @@ TaskHandle TaskScheduler::start(Task task, Component* owner, std::uint64_t frame
     if (owner) ++owner->taskCount_;
     s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
     s.inUse = true;
+    ++running_;
     s.stopRequested = false;
     s.running = false;
     order_.push_back(index);
@@ -79,6 +80,7 @@ void TaskScheduler::release(std::uint32_t index) {
     s.owner.reset();
     s.hasOwner = false;
     s.inUse = false;
+    --running_;
     // Reused only after its stale entry has left the order list.
     releasedSlots_.push_back(index);
     needsCompaction_ = true;

@@ -24,7 +24,7 @@ public:
     void stop(TaskHandle handle);
     void stopAllOwnedBy(const Component& owner);
     bool isRunning(TaskHandle handle) const;
-    std::size_t count() const { return order_.size(); }
+    std::size_t count() const { return running_; }
 
     // The task phase: resumes time, frame, condition and operation waits made before
     // this frame.
@@ -60,6 +60,7 @@ private:
     std::uint64_t serial_ = 1;
     std::uint64_t frame_ = 0;
     bool needsCompaction_ = false;
+    std::size_t running_ = 0;
 };
 
 }  // namespace eng

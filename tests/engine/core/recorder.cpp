@@ -1,0 +1,3 @@
+#include "recorder.h"
+
+ENG_COMPONENT(engtest::Recorder);
