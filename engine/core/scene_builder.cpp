@@ -26,6 +26,7 @@ void SceneBuilder::markTemplate(Object& o) {
 SceneBuilder::SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
 SceneBuilder::~SceneBuilder() {
+    for (Object* o : building_) delete o;
     for (Object* o : roots_) delete o;
     for (Object* o : templates_) delete o;
 }
@@ -93,6 +94,8 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
             parent->children_.push_back(object);
         }
     }
+    // A root is owned by the builder while it is built, so a failure deletes it.
+    if (!parent) building_.push_back(object);
     try {
         if (j.contains("active")) {
             field_ = "active";
@@ -136,6 +139,7 @@ Object* SceneBuilder::buildObject(const Json& j, Object* parent) {
         }
     }
     object_ = parentPath;
+    if (!parent) building_.pop_back();
     return object;
 }
 

@@ -73,6 +73,7 @@ private:
     std::string file_;
     std::vector<Object*> roots_;
     std::vector<Object*> templates_;
+    std::vector<Object*> building_;
     std::vector<Pending> pending_;
     std::string object_;  // path of the object being built, for messages
     std::string field_;
