@@ -33,7 +33,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     // Objects go first, with their lifecycle, while systems and tasks still exist.
-    while (!roots_.empty()) destroyImmediate(*roots_.back());
+    while (!rootObjects().empty()) destroyImmediate(*rootObjects().back());
     for (Object* t : sceneTemplates_) delete t;
     for (auto& [path, t] : fileTemplates_) delete t;
     tasks_.dropOrphans();
@@ -97,12 +97,24 @@ Object* Engine::newObject(std::string name) { return new Object(*this, std::move
 
 void Engine::addRoot(Object& object) {
     object.inWorld_ = true;
+    object.rootIndex_ = roots_.size();
     roots_.push_back(&object);
 }
 
 void Engine::removeRoot(Object& object) {
-    std::erase(roots_, &object);
+    if (object.rootIndex_ + 1 == roots_.size()) {
+        roots_.pop_back();
+    } else {
+        roots_[object.rootIndex_] = nullptr;
+        ++rootHoles_;
+    }
     object.inWorld_ = false;
+}
+
+void Engine::closeRootHoles() const {
+    std::erase(roots_, nullptr);
+    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+    rootHoles_ = 0;
 }
 
 Object& Engine::createObject(std::string name, Object* parent) {
@@ -231,7 +243,7 @@ void Engine::keepAcrossScenes(Object& object) { object.root().keepAcrossScenes_ 
 Object* Engine::findObject(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    for (Object* root : roots_) {
+    for (Object* root : rootObjects()) {
         if (root->name_ != first || !root->activeInHierarchy_) continue;
         if (slash == std::string_view::npos) return root;
         Object* found = root->find(path.substr(slash + 1));
@@ -310,7 +322,8 @@ bool Engine::replaceScene(const std::string& name) {
         return false;
     }
 
-    std::vector<Object*> old(roots_.begin(), roots_.end());
+    const std::span<Object* const> current = rootObjects();
+    std::vector<Object*> old(current.begin(), current.end());
     for (Object* root : old)
         if (!root->keepAcrossScenes_ && !root->destroying_) destroyImmediate(*root);
     for (Object* t : sceneTemplates_) delete t;

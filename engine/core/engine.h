@@ -75,19 +75,22 @@ public:
     // Destroys at once, for the engine's own use (scene changes, shutdown).
     void destroyImmediate(Object& object);
     void keepAcrossScenes(Object& object);
-    std::span<Object* const> rootObjects() const { return roots_; }
+    std::span<Object* const> rootObjects() const {
+        if (rootHoles_ != 0) closeRootHoles();
+        return roots_;
+    }
     // A root object by name, or a path from one: "HUD/Hearts". Active objects only.
     Object* findObject(std::string_view path) const;
     template <class T>
     T* findObjectOfType() const {
-        for (Object* root : roots_)
+        for (Object* root : rootObjects())
             if (T* t = root->getComponentInChildren<T>(false)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
-        for (Object* root : roots_) {
+        for (Object* root : rootObjects()) {
             auto some = root->getComponentsInChildren<T>(false);
             out.insert(out.end(), some.begin(), some.end());
         }
@@ -144,6 +147,9 @@ private:
     Object* newObject(std::string name);
     void addRoot(Object& object);
     void removeRoot(Object& object);
+    // A removed root leaves a hole, closed before the list is next read, so removing many
+    // roots in one frame stays linear; rootIndex_ of each root follows its slot.
+    void closeRootHoles() const;
     void deleteTree(Object& object);
     Object* copyTree(const Object& original, CopyContext& ctx);
     // Copies the registered fields of every component that copyTree mapped.
@@ -156,7 +162,8 @@ private:
     EngineOptions options_;
     std::filesystem::path contentRoot_;
     GameTime time_;
-    std::vector<Object*> roots_;  // owned
+    mutable std::vector<Object*> roots_;  // owned; null slots are holes
+    mutable std::size_t rootHoles_ = 0;
     std::vector<Object*> sceneTemplates_;  // owned, inert
     std::unordered_map<std::string, Object*> fileTemplates_;  // owned, inert
     std::vector<Ref<Object>> pendingObjectDestroys_;

@@ -79,18 +79,22 @@ void Object::setParent(Object* parent, bool keepWorldPlacement) {
 }
 
 int Object::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : engine_.roots_;
+    const std::span<Object* const> list =
+        parent_ ? std::span<Object* const>(parent_->children_) : engine_.rootObjects();
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void Object::setSiblingIndex(int index) {
+    if (!parent_ && engine_.rootHoles_ != 0) engine_.closeRootHoles();
     auto& list = parent_ ? parent_->children_ : engine_.roots_;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (!parent_)
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->rootIndex_ = i;
 }
 
 bool Object::isChildOf(const Object& ancestor) const {

@@ -147,6 +147,7 @@ private:
     bool destroying_ = false;
     bool isTemplate_ = false;
     bool inWorld_ = false;  // a root object that belongs to the engine's world
+    std::size_t rootIndex_ = 0;  // its slot in the engine's roots while inWorld_
 };
 
 }  // namespace eng
