@@ -1,0 +1,13 @@
+#pragma once
+// Counts the calls of the global operator new in a benchmark program, so a benchmark can
+// report how many allocations its loop made. Linking alloc_count.cpp replaces the global
+// operators new and delete of the whole program.
+
+#include <cstdint>
+
+namespace bench {
+
+// Calls of any form of operator new since the program started.
+std::uint64_t allocationCount();
+
+}  // namespace bench
