@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     eng::platform::setProductFolder(project->dataFolder);
     if (!options.dataDir.empty()) eng::platform::setPersistentDataPath(options.dataDir);
 
-    if (!options.headless)
-        eng::log::warning("This build has no window yet; running without one");
+    if (!options.headless) eng::log::warning("This build has no window yet; running without one");
 
     const std::string scene = options.scene.empty() ? project->firstScene : options.scene;
     if (!engine.loadSceneNow(scene)) return 1;

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-std::unique_ptr<TextAsset> TextAsset::loadFromFile(const std::string& fullPath, std::string& error) {
+std::unique_ptr<TextAsset> TextAsset::loadFromFile(const std::string& fullPath,
+                                                   std::string& error) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
         error = "cannot open " + fullPath;

@@ -7,13 +7,21 @@
 
 namespace eng {
 
-Component::~Component() { markDead(); }
+Component::~Component() {
+    markDead();
+}
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
-std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : "Component"; }
+std::string_view Component::typeName() const {
+    return type_ ? std::string_view(type_->name) : "Component";
+}
 
 void Component::activate() {
     if (destroying_) return;
@@ -55,9 +63,13 @@ TaskHandle Component::startTask(Task task) {
     return e.tasks().start(std::move(task), this, e.time().frameCount);
 }
 
-void Component::stopTask(TaskHandle handle) { engine().tasks().stop(handle); }
+void Component::stopTask(TaskHandle handle) {
+    engine().tasks().stop(handle);
+}
 
-void Component::stopAllTasks() { engine().tasks().stopAllOwnedBy(*this); }
+void Component::stopAllTasks() {
+    engine().tasks().stopAllOwnedBy(*this);
+}
 
 void Component::invoke(std::string_view method, float delaySeconds) {
     Engine& e = engine();
@@ -69,14 +81,20 @@ void Component::invokeRepeating(std::string_view method, float delaySeconds, flo
     e.invoker().schedule(*this, method, e.time().now() + delaySeconds, periodSeconds);
 }
 
-void Component::cancelInvoke() { engine().invoker().cancel(*this, std::nullopt); }
+void Component::cancelInvoke() {
+    engine().invoker().cancel(*this, std::nullopt);
+}
 
-void Component::cancelInvoke(std::string_view method) { engine().invoker().cancel(*this, method); }
+void Component::cancelInvoke(std::string_view method) {
+    engine().invoker().cancel(*this, method);
+}
 
 bool Component::isInvoking(std::string_view method) const {
     return engine().invoker().isScheduled(*this, method);
 }
 
-bool Component::isInvoking() const { return engine().invoker().isScheduled(*this, std::nullopt); }
+bool Component::isInvoking() const {
+    return engine().invoker().isScheduled(*this, std::nullopt);
+}
 
 }  // namespace eng

@@ -33,7 +33,9 @@ void ComponentLists::remove(Component& c) {
     }
 }
 
-void ComponentLists::queueStart(Component& c) { starts_.emplace_back(&c); }
+void ComponentLists::queueStart(Component& c) {
+    starts_.emplace_back(&c);
+}
 
 void ComponentLists::runStarts() {
     // Starts may make components that start in the same pass.

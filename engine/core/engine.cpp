@@ -13,11 +13,15 @@ namespace eng {
 namespace {
 Engine* currentEngine = nullptr;
 
-std::filesystem::path defaultContentRoot() { return std::filesystem::path(TAVRO_SOURCE_DIR) / "content"; }
+std::filesystem::path defaultContentRoot() {
+    return std::filesystem::path(TAVRO_SOURCE_DIR) / "content";
+}
 }  // namespace
 
 namespace detail {
-double currentGameTime() { return currentEngine ? currentEngine->time().now() : 0.0; }
+double currentGameTime() {
+    return currentEngine ? currentEngine->time().now() : 0.0;
+}
 }  // namespace detail
 
 Engine::Engine(EngineOptions options)
@@ -27,8 +31,8 @@ Engine::Engine(EngineOptions options)
     if (currentEngine) throw std::logic_error("only one Engine may exist at a time");
     currentEngine = this;
     resetStatics();
-    random().seed(options_.randomSeed.value_or(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())));
+    random().seed(options_.randomSeed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 }
 
 Engine::~Engine() {
@@ -47,7 +51,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::hasCurrent() { return currentEngine != nullptr; }
+bool Engine::hasCurrent() {
+    return currentEngine != nullptr;
+}
 
 // -- Frame loop ---------------------------------------------------------------------------
 
@@ -93,7 +99,9 @@ void Engine::runFixedSteps() {
 
 // -- Objects ------------------------------------------------------------------------------
 
-Object* Engine::newObject(std::string name) { return new Object(*this, std::move(name)); }
+Object* Engine::newObject(std::string name) {
+    return new Object(*this, std::move(name));
+}
 
 void Engine::addRoot(Object& object) {
     object.inWorld_ = true;
@@ -238,7 +246,9 @@ void Engine::destroyImmediate(Object& object) {
     destroyedSomething_ = true;
 }
 
-void Engine::keepAcrossScenes(Object& object) { object.root().keepAcrossScenes_ = true; }
+void Engine::keepAcrossScenes(Object& object) {
+    object.root().keepAcrossScenes_ = true;
+}
 
 Object* Engine::findObject(std::string_view path) const {
     auto slash = path.find('/');
@@ -272,7 +282,9 @@ void Engine::flushDestroys() {
 
 // -- Scenes -------------------------------------------------------------------------------
 
-void Engine::loadScene(std::string name) { sceneRequests_.push_back({std::move(name), std::nullopt}); }
+void Engine::loadScene(std::string name) {
+    sceneRequests_.push_back({std::move(name), std::nullopt});
+}
 
 AsyncOperation Engine::loadSceneAsync(std::string name) {
     AsyncOperation op;
@@ -290,7 +302,9 @@ void Engine::performSceneRequests() {
     }
 }
 
-bool Engine::loadSceneNow(const std::string& name) { return replaceScene(name); }
+bool Engine::loadSceneNow(const std::string& name) {
+    return replaceScene(name);
+}
 
 namespace {
 // Reads and parses a content file; throws SceneError naming it.
@@ -338,7 +352,8 @@ bool Engine::replaceScene(const std::string& name) {
 }
 
 Template Engine::loadTemplate(const std::string& path) {
-    if (auto it = fileTemplates_.find(path); it != fileTemplates_.end()) return Template(it->second);
+    if (auto it = fileTemplates_.find(path); it != fileTemplates_.end())
+        return Template(it->second);
     const std::filesystem::path file = contentRoot_ / path;
     if (path.empty() || !std::filesystem::exists(file))
         throw FieldError("there is no template file " + path);

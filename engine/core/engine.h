@@ -164,7 +164,7 @@ private:
     GameTime time_;
     mutable std::vector<Object*> roots_;  // owned; null slots are holes
     mutable std::size_t rootHoles_ = 0;
-    std::vector<Object*> sceneTemplates_;  // owned, inert
+    std::vector<Object*> sceneTemplates_;                     // owned, inert
     std::unordered_map<std::string, Object*> fileTemplates_;  // owned, inert
     std::vector<Ref<Object>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
@@ -181,19 +181,35 @@ private:
 };
 
 // The current engine's world, as the book's code reaches it.
-inline Engine& engine() { return Engine::current(); }
-inline float time() { return static_cast<float>(Engine::current().time().now()); }
-inline float deltaTime() { return Engine::current().time().deltaTime; }
-inline std::uint64_t frameCount() { return Engine::current().time().frameCount; }
-inline void destroy(Object& object) { Engine::current().destroy(object); }
-inline void destroy(Component& component) { Engine::current().destroy(component); }
+inline Engine& engine() {
+    return Engine::current();
+}
+inline float time() {
+    return static_cast<float>(Engine::current().time().now());
+}
+inline float deltaTime() {
+    return Engine::current().time().deltaTime;
+}
+inline std::uint64_t frameCount() {
+    return Engine::current().time().frameCount;
+}
+inline void destroy(Object& object) {
+    Engine::current().destroy(object);
+}
+inline void destroy(Component& component) {
+    Engine::current().destroy(component);
+}
 inline Object& instantiate(const Object& original, Vec3 position, Object* parent = nullptr) {
     return Engine::current().instantiate(original, position, parent);
 }
 inline Object& instantiate(const Template& original, Vec3 position, Object* parent = nullptr) {
     return Engine::current().instantiate(original, position, parent);
 }
-inline void keepAcrossScenes(Object& object) { Engine::current().keepAcrossScenes(object); }
-inline Object* findObject(std::string_view path) { return Engine::current().findObject(path); }
+inline void keepAcrossScenes(Object& object) {
+    Engine::current().keepAcrossScenes(object);
+}
+inline Object* findObject(std::string_view path) {
+    return Engine::current().findObject(path);
+}
 
 }  // namespace eng

@@ -20,7 +20,8 @@ void runFrameLoop(Engine& engine, const FrameLoopOptions& options) {
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
         // Never step past the requested end of the run.
-        if (options.maxSeconds) elapsed = std::min(elapsed, *options.maxSeconds - engine.time().time);
+        if (options.maxSeconds)
+            elapsed = std::min(elapsed, *options.maxSeconds - engine.time().time);
         engine.step(static_cast<float>(elapsed));
         next += std::chrono::duration_cast<Clock::duration>(frame);
         if (next < now) next = now;  // after a stall, pace from now rather than catching up

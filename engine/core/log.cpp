@@ -20,9 +20,12 @@ LogState& state() {
 
 std::string_view logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARNING";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARNING";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "INFO";
 }
@@ -40,16 +43,28 @@ void write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(text)});
 }
 
-void info(std::string_view text) { write(LogLevel::Info, text); }
-void warning(std::string_view text) { write(LogLevel::Warning, text); }
-void error(std::string_view text) { write(LogLevel::Error, text); }
-void setPrintToStdout(bool on) { state().printToStdout = on; }
+void info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
+void setPrintToStdout(bool on) {
+    state().printToStdout = on;
+}
 
 }  // namespace log
 
-LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    state().captures.push_back(this);
+}
 
-LogCapture::~LogCapture() { std::erase(state().captures, this); }
+LogCapture::~LogCapture() {
+    std::erase(state().captures, this);
+}
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
     return count(level, text) > 0;

@@ -47,7 +47,8 @@ Vec3 Quat::eulerAngles() const {
         ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
         ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
     }
-    return {wrapDegrees(ex * RAD_TO_DEG), wrapDegrees(ey * RAD_TO_DEG), wrapDegrees(ez * RAD_TO_DEG)};
+    return {wrapDegrees(ex * RAD_TO_DEG), wrapDegrees(ey * RAD_TO_DEG),
+            wrapDegrees(ez * RAD_TO_DEG)};
 }
 
 }  // namespace eng

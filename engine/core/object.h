@@ -139,14 +139,14 @@ private:
     std::string name_;
     Transform transform_{*this};
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;  // owned
+    std::vector<Object*> children_;       // owned
     std::vector<Component*> components_;  // owned
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool keepAcrossScenes_ = false;
     bool destroying_ = false;
     bool isTemplate_ = false;
-    bool inWorld_ = false;  // a root object that belongs to the engine's world
+    bool inWorld_ = false;       // a root object that belongs to the engine's world
     std::size_t rootIndex_ = 0;  // its slot in the engine's roots while inWorld_
 };
 

@@ -14,9 +14,13 @@ float Random::value() {
     return static_cast<float>(bits) / static_cast<float>(steps);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
-void Random::seed(std::uint64_t seed) { generator_.seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    generator_.seed(seed);
+}
 
 Random& random() {
     static Random shared;

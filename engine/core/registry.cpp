@@ -33,15 +33,23 @@ std::string unqualifiedName(std::string_view qualified) {
 
 std::string jsonTypeName(const Json& v) {
     switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -73,7 +81,8 @@ void FieldCodec<Vec3>::read(const Json& v, Vec3& out, LoadContext&) {
 void FieldCodec<Color>::read(const Json& v, Color& out, LoadContext&) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') fieldMismatch("\"#RRGGBB\" or \"#RRGGBBAA\"", v);
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            fieldMismatch("\"#RRGGBB\" or \"#RRGGBBAA\"", v);
         float c[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
             int hi = hexDigit(s[1 + i * 2]), lo = hexDigit(s[2 + i * 2]);
@@ -90,7 +99,8 @@ void FieldCodec<Color>::read(const Json& v, Color& out, LoadContext&) {
 std::string refPath(const Json& v) {
     if (v.is_null()) return {};
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_object() && v.contains("ref") && v["ref"].is_string()) return v["ref"].get<std::string>();
+    if (v.is_object() && v.contains("ref") && v["ref"].is_string())
+        return v["ref"].get<std::string>();
     fieldMismatch("a reference (\"Path/To\" or { \"ref\": \"Path/To\" })", v);
 }
 
@@ -101,12 +111,13 @@ void FieldCodec<Ref<Object>>::read(const Json& v, Ref<Object>& out, LoadContext&
     ctx.resolveObject(path, [&out](Object* object) { out = object; });
 }
 
-void FieldCodec<Ref<Object>>::copy(const Ref<Object>& from, Ref<Object>& to, const CopyContext& ctx) {
+void FieldCodec<Ref<Object>>::copy(const Ref<Object>& from, Ref<Object>& to,
+                                   const CopyContext& ctx) {
     to = ctx.remap(from.get());
 }
 
 Component* findComponentFor(Object& object, const Json& v,
-                             const std::function<bool(Component*)>& fits) {
+                            const std::function<bool(Component*)>& fits) {
     std::string wanted;
     if (v.is_object() && v.contains("component")) {
         if (!v["component"].is_string()) throw FieldError("\"component\" must be a type name");

@@ -125,10 +125,14 @@ template <class T>
 class Describe;
 
 template <class T>
-concept Described = requires(Describe<T>& d) { T::describe(d); };
+concept Described = requires(Describe<T>& d) {
+    T::describe(d);
+};
 
 template <class T>
-concept EnumWithEntries = std::is_enum_v<T> && requires(T e) { enumEntries(e); };
+concept EnumWithEntries = std::is_enum_v<T> && requires(T e) {
+    enumEntries(e);
+};
 
 template <class T>
 struct PlainCopy {
@@ -232,7 +236,8 @@ struct FieldCodec<std::array<T, N>> {
         if (!v.is_array() || v.size() != N)
             throw FieldError("expected an array of " + std::to_string(N) + " elements, found " +
                              jsonTypeName(v));
-        for (std::size_t i = 0; i < N; ++i) FieldCodec<std::vector<T>>::readElement(v[i], out[i], i, ctx);
+        for (std::size_t i = 0; i < N; ++i)
+            FieldCodec<std::vector<T>>::readElement(v[i], out[i], i, ctx);
     }
     static void copy(const std::array<T, N>& from, std::array<T, N>& to, const CopyContext& ctx) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(from[i], to[i], ctx);
@@ -259,7 +264,8 @@ struct FieldCodec<Ref<Object>> {
 };
 
 // Picks the component a reference names: { "ref": "HUD/Hearts", "component": "LifeHUD" }.
-Component* findComponentFor(Object& object, const Json& v, const std::function<bool(Component*)>& fits);
+Component* findComponentFor(Object& object, const Json& v,
+                            const std::function<bool(Component*)>& fits);
 
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -269,9 +275,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         if (path.empty()) return;
         Json spec = v;
         ctx.resolveObject(path, [&out, spec](Object* object) {
-            Component* c = findComponentFor(*object, spec, [](Component* c) {
-                return dynamic_cast<T*>(c) != nullptr;
-            });
+            Component* c = findComponentFor(
+                *object, spec, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
             out = dynamic_cast<T*>(c);
         });
     }
@@ -326,7 +331,8 @@ public:
     template <class Owner>
     Describe& method(std::string name, void (Owner::*fn)()) {
         static_assert(std::is_base_of_v<Component, T>, "only components have callable methods");
-        info_.methods.push_back({std::move(name), [fn](Component* c) { (static_cast<Owner*>(c)->*fn)(); }});
+        info_.methods.push_back(
+            {std::move(name), [fn](Component* c) { (static_cast<Owner*>(c)->*fn)(); }});
         return *this;
     }
 

@@ -8,7 +8,7 @@
 namespace eng {
 namespace {
 const std::set<std::string, std::less<>> OBJECT_KEYS = {
-    "name", "active", "position", "rotation", "scale", "keepAcrossScenes",
+    "name",       "active",   "position", "rotation", "scale", "keepAcrossScenes",
     "components", "children", "template", "overrides"};
 
 Vec3 readVec3(const Json& v, LoadContext& ctx) {
@@ -23,7 +23,8 @@ void SceneBuilder::markTemplate(Object& o) {
     for (Object* c : o.children()) markTemplate(*c);
 }
 
-SceneBuilder::SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+SceneBuilder::SceneBuilder(Engine& engine, std::string file)
+    : engine_(engine), file_(std::move(file)) {}
 
 SceneBuilder::~SceneBuilder() {
     for (Object* o : building_) delete o;
@@ -31,8 +32,12 @@ SceneBuilder::~SceneBuilder() {
     for (Object* o : templates_) delete o;
 }
 
-std::vector<Object*> SceneBuilder::takeRoots() { return std::exchange(roots_, {}); }
-std::vector<Object*> SceneBuilder::takeTemplates() { return std::exchange(templates_, {}); }
+std::vector<Object*> SceneBuilder::takeRoots() {
+    return std::exchange(roots_, {});
+}
+std::vector<Object*> SceneBuilder::takeTemplates() {
+    return std::exchange(templates_, {});
+}
 
 void SceneBuilder::fail(const std::string& what) const {
     std::string where = "Scene file \"" + file_ + "\"";
@@ -240,7 +245,9 @@ Template SceneBuilder::findTemplate(const Json& value) {
     fieldMismatch("a template (\"templates/X.json\" or { \"template\": \"Name\" })", value);
 }
 
-AssetStore& SceneBuilder::assets() { return engine_.assets(); }
+AssetStore& SceneBuilder::assets() {
+    return engine_.assets();
+}
 
 Object* SceneBuilder::findPath(const std::string& path) const {
     auto slash = path.find('/');

@@ -36,7 +36,7 @@ enum class WaitKind : std::uint8_t { None, Seconds, NextFrame, EndOfFrame, Until
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;                         // Seconds: game time to reach
+    double until = 0;                          // Seconds: game time to reach
     bool (*predicate)(const void*) = nullptr;  // Until: tested on the awaiter itself
     const void* predicateData = nullptr;
     std::optional<AsyncOperation> operation;  // Operation
@@ -142,6 +142,8 @@ inline detail::WaitAwaiter waitFor(TaskHandle task) {
     w.task = task;
     return {std::move(w)};
 }
-inline detail::WaitAwaiter operator co_await(AsyncOperation op) { return waitFor(std::move(op)); }
+inline detail::WaitAwaiter operator co_await(AsyncOperation op) {
+    return waitFor(std::move(op));
+}
 
 }  // namespace eng

@@ -118,13 +118,19 @@ bool TaskScheduler::ready(const Slot& s, std::uint64_t frame, double time) const
     if (s.waitFrame >= frame) return false;
     const WaitState& w = s.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::Seconds: return time + TIME_EPSILON >= w.until;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return w.predicate(w.predicateData);
-        case WaitKind::Operation: return w.operation && w.operation->isDone();
-        case WaitKind::Task: return !isRunning(w.task);
+        case WaitKind::Seconds:
+            return time + TIME_EPSILON >= w.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return w.predicate(w.predicateData);
+        case WaitKind::Operation:
+            return w.operation && w.operation->isDone();
+        case WaitKind::Task:
+            return !isRunning(w.task);
         case WaitKind::EndOfFrame:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }

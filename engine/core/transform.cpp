@@ -34,7 +34,8 @@ void Transform::refresh() const {
         p.refresh();
         worldRotation_ = p.worldRotation_ * localRotation_;
         worldScale_ = p.worldScale_.scaled(localScale_);
-        worldPosition_ = p.worldPosition_ + p.worldRotation_.rotate(p.worldScale_.scaled(localPosition_));
+        worldPosition_ =
+            p.worldPosition_ + p.worldRotation_.rotate(p.worldScale_.scaled(localPosition_));
     } else {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
@@ -43,7 +44,9 @@ void Transform::refresh() const {
     dirty_ = false;
 }
 
-unsigned Transform::version() const { return version_; }
+unsigned Transform::version() const {
+    return version_;
+}
 
 Vec3 Transform::position() const {
     refresh();

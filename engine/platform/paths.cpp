@@ -33,19 +33,28 @@ std::filesystem::path userDataHome() {
 
 std::filesystem::path persistentDataPath() {
     Paths& p = paths();
-    std::filesystem::path dir = p.dataOverride.empty() ? userDataHome() / p.productFolder : p.dataOverride;
+    std::filesystem::path dir =
+        p.dataOverride.empty() ? userDataHome() / p.productFolder : p.dataOverride;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) log::warning("Cannot create the data folder " + dir.string() + ": " + ec.message());
     return dir;
 }
 
-void setPersistentDataPath(std::filesystem::path dir) { paths().dataOverride = std::move(dir); }
+void setPersistentDataPath(std::filesystem::path dir) {
+    paths().dataOverride = std::move(dir);
+}
 
-void setProductFolder(std::string name) { paths().productFolder = std::move(name); }
+void setProductFolder(std::string name) {
+    paths().productFolder = std::move(name);
+}
 
-std::filesystem::path streamingAssetsPath() { return paths().contentRoot / "StreamingAssets"; }
+std::filesystem::path streamingAssetsPath() {
+    return paths().contentRoot / "StreamingAssets";
+}
 
-void setContentRoot(std::filesystem::path root) { paths().contentRoot = std::move(root); }
+void setContentRoot(std::filesystem::path root) {
+    paths().contentRoot = std::move(root);
+}
 
 }  // namespace eng::platform

@@ -54,7 +54,7 @@ TEST_F(EventTest, ChangesWhileRaisingTakeEffectSafely) {
     eng::Event<void(int)>::Token second = 0;
     changed.add([&](int v) {
         seen.push_back(v);
-        changed.remove(second);                                 // not called in this raise
+        changed.remove(second);                               // not called in this raise
         changed.add([&](int w) { seen.push_back(w * 10); });  // called from the next raise
     });
     second = changed.add([&](int v) { seen.push_back(v + 1000); });

@@ -41,7 +41,8 @@ protected:
     std::vector<std::string> pings() const {
         std::vector<std::string> out;
         for (const auto& s : journal())
-            if (s.find("Ping") != std::string::npos || s == "invoked" || s == "late") out.push_back(s);
+            if (s.find("Ping") != std::string::npos || s == "invoked" || s == "late")
+                out.push_back(s);
         return out;
     }
     std::vector<std::string> calls() const {

@@ -48,7 +48,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     parent.setActive(true);
     EXPECT_THAT(journal(), ElementsAre("C.awake", "C.onEnable"));
     engine.step(0.02f);
-    EXPECT_THAT(journal(), ElementsAre("C.awake", "C.onEnable", "C.start", "C.update", "C.lateUpdate"));
+    EXPECT_THAT(journal(),
+                ElementsAre("C.awake", "C.onEnable", "C.start", "C.update", "C.lateUpdate"));
 
     journal().clear();
     parent.setActive(false);
@@ -69,7 +70,8 @@ TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotStartUntilEnabled) {
 
     r.setEnabled(true);
     engine.step(0.02f);
-    EXPECT_THAT(journal(), ElementsAre("A.awake", "A.onEnable", "A.start", "A.update", "A.lateUpdate"));
+    EXPECT_THAT(journal(),
+                ElementsAre("A.awake", "A.onEnable", "A.start", "A.update", "A.lateUpdate"));
 }
 
 TEST_F(LifecycleTest, FixedStepsRunAsManyTimesAsAreDue) {
@@ -161,7 +163,8 @@ TEST_F(LifecycleTest, FindsChildrenByPathAndPlacesThemThroughParents) {
 }
 
 TEST(Rotation, EulerAnglesSurviveARoundTrip) {
-    const eng::Vec3 cases[] = {{0, 0, 0}, {0, 0, 45}, {0, 0, 270}, {30, 60, 90}, {0, 180, 0}, {10, 0, 350}};
+    const eng::Vec3 cases[] = {{0, 0, 0},    {0, 0, 45},  {0, 0, 270},
+                               {30, 60, 90}, {0, 180, 0}, {10, 0, 350}};
     for (eng::Vec3 c : cases) {
         eng::Vec3 back = eng::Quat::euler(c).eulerAngles();
         eng::Quat q1 = eng::Quat::euler(c), q2 = eng::Quat::euler(back);

@@ -197,25 +197,30 @@ TEST_P(BrokenSceneTest, FailsWithOneErrorLineAndKeepsTheCurrentScene) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, BrokenSceneTest,
     ::testing::Values(
-        BrokenScene{"Nowhere", "Scene \"Nowhere\" cannot be loaded: there is no file scenes/Nowhere.json"},
-        BrokenScene{"UnknownType",
-                    "Scene file \"scenes/UnknownType.json\", object \"Game/Pad\": unknown component "
-                    "type \"Wobbler\""},
-        BrokenScene{"MissingRef",
-                    "Scene file \"scenes/MissingRef.json\", object \"Game\", field \"Linker.target\": "
-                    "missing reference \"Pad/Key9\""},
+        BrokenScene{"Nowhere",
+                    "Scene \"Nowhere\" cannot be loaded: there is no file scenes/Nowhere.json"},
+        BrokenScene{
+            "UnknownType",
+            "Scene file \"scenes/UnknownType.json\", object \"Game/Pad\": unknown component "
+            "type \"Wobbler\""},
+        BrokenScene{
+            "MissingRef",
+            "Scene file \"scenes/MissingRef.json\", object \"Game\", field \"Linker.target\": "
+            "missing reference \"Pad/Key9\""},
         BrokenScene{"WrongFieldType",
                     "Scene file \"scenes/WrongFieldType.json\", object \"Game\", field "
                     "\"Linker.count\": expected an integer, found a string"},
         BrokenScene{"UnknownField",
                     "Scene file \"scenes/UnknownField.json\", object \"Game\", field "
                     "\"Linker.cuont\": no such field"},
-        BrokenScene{"BadEnum",
-                    "Scene file \"scenes/BadEnum.json\", object \"Game\", field \"Linker.entries\": "
-                    "element 0: value: expected an integer, found a number"},
-        BrokenScene{"MissingTemplate",
-                    "Scene file \"scenes/MissingTemplate.json\", object \"Star\", field \"template\": "
-                    "there is no template file templates/Nope.json"}));
+        BrokenScene{
+            "BadEnum",
+            "Scene file \"scenes/BadEnum.json\", object \"Game\", field \"Linker.entries\": "
+            "element 0: value: expected an integer, found a number"},
+        BrokenScene{
+            "MissingTemplate",
+            "Scene file \"scenes/MissingTemplate.json\", object \"Star\", field \"template\": "
+            "there is no template file templates/Nope.json"}));
 
 TEST_F(SceneTest, BrokenJsonNamesTheFile) {
     EXPECT_FALSE(engine.loadSceneNow("BrokenJson"));
