@@ -1,0 +1,27 @@
+#pragma once
+// Advances the live animators in the engine's animation phase, in the order they were
+// enabled.
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/system.h"
+
+namespace eng {
+
+class Animator;
+
+class AnimatorSystem : public System {
+public:
+    static AnimatorSystem& of(Engine& engine);
+
+    void add(Animator& animator);
+    void remove(Animator& animator);
+    void animation(Engine& engine) override;
+
+private:
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Animator*> stepping_;
+};
+
+}  // namespace eng
