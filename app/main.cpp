@@ -3,15 +3,20 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
+#include "engine/platform/event_pump.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -25,8 +30,14 @@ constexpr const char* USAGE =
     "  --data-dir DIR      keep the book's documents in DIR\n"
     "  --content DIR       read the content from DIR (default: the bundled content)\n"
     "  --seed K            seed the random generator with K\n"
+    "  --screenshot T:FILE save the screen as FILE (PNG) at game time T; repeatable\n"
     "  --help              show this text\n"
     "  --version           show the version\n";
+
+struct Screenshot {
+    double atTime = 0;
+    std::string file;
+};
 
 struct Options {
     bool headless = false;
@@ -35,6 +46,7 @@ struct Options {
     std::string dataDir;
     std::string contentDir;
     std::optional<std::uint64_t> seed;
+    std::vector<Screenshot> screenshots;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -78,6 +90,14 @@ Options parseOptions(int argc, char** argv) {
             o.contentDir = value();
         } else if (arg == "--seed") {
             o.seed = parseNumber<std::uint64_t>(arg, value());
+        } else if (arg == "--screenshot") {
+            const std::string_view spec = value();
+            const auto colon = spec.find(':');
+            if (colon == std::string_view::npos || colon + 1 == spec.size())
+                usageError("--screenshot needs T:FILE.png, not \"" + std::string(spec) + "\"");
+            const double at = parseNumber<double>(arg, spec.substr(0, colon));
+            if (at < 0) usageError("--screenshot time must not be negative");
+            o.screenshots.push_back({at, std::string(spec.substr(colon + 1))});
         } else {
             usageError("unknown option " + std::string(arg));
         }
@@ -90,6 +110,8 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
 
+    // Declared before the engine so that it closes after the engine's renderer.
+    std::optional<eng::Window> window;
     eng::EngineOptions engineOptions;
     if (!options.contentDir.empty()) engineOptions.contentRoot = options.contentDir;
     engineOptions.randomSeed = options.seed;
@@ -105,7 +127,25 @@ int main(int argc, char** argv) {
     eng::platform::setProductFolder(project->dataFolder);
     if (!options.dataDir.empty()) eng::platform::setPersistentDataPath(options.dataDir);
 
-    if (!options.headless) eng::log::warning("This build has no window yet; running without one");
+    std::unique_ptr<eng::RenderTarget> target;
+    try {
+        if (options.headless) {
+            target =
+                std::make_unique<eng::HeadlessTarget>(project->windowWidth, project->windowHeight);
+        } else {
+            window.emplace(eng::WindowOptions{project->productName, project->windowWidth,
+                                              project->windowHeight});
+            target = std::make_unique<eng::WindowTarget>(*window);
+        }
+    } catch (const std::exception& e) {
+        eng::log::error(std::string(e.what()) + (options.headless ? "" : " (try --headless)"));
+        return 1;
+    }
+    engine.addSystem(std::make_unique<eng::EventPump>(window ? &*window : nullptr));
+    auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
+        engine, std::move(target), eng::RenderSettings{project->sortingLayers}));
+    for (const Screenshot& shot : options.screenshots)
+        render.requestScreenshot(shot.atTime, shot.file);
 
     const std::string scene = options.scene.empty() ? project->firstScene : options.scene;
     if (!engine.loadSceneNow(scene)) return 1;

@@ -1,0 +1,117 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target,
+                           RenderSettings settings)
+    : engine_(engine),
+      target_(std::move(target)),
+      textures_(target_->sdl()),
+      drawList_(engine, std::move(settings.sortingLayers)) {
+    platform::setScreenSize(target_->size());
+    SDL_SetRenderDrawBlendMode(target_->sdl(), SDL_BLENDMODE_BLEND);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::render(Engine& engine) {
+    drawFrame();
+    saveDueScreenshots(engine.time().time);
+    target_->present();
+}
+
+void RenderSystem::sceneUnloaded(Engine&) {
+    textures_.prune();
+}
+
+void RenderSystem::drawFrame() {
+    SDL_Renderer* sdl = target_->sdl();
+    const platform::ScreenSize screen = target_->size();
+    platform::setScreenSize(screen);
+    textures_.prune();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* c : cameras_) drawCamera(*c, screen);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    for (Overlay* o : overlays_) o->drawOverlay(sdl, textures_, screen);
+}
+
+void RenderSystem::drawCamera(Camera& camera, platform::ScreenSize screen) {
+    SDL_Renderer* sdl = target_->sdl();
+    const Rect view = camera.pixelRect();
+    // Whole pixels, so neighbouring viewports neither overlap nor leave a seam.
+    const int left = static_cast<int>(std::lround(view.x));
+    const int right = static_cast<int>(std::lround(view.x + view.width));
+    const int top = static_cast<int>(std::lround(screen.height - (view.y + view.height)));
+    const int bottom = static_cast<int>(std::lround(screen.height - view.y));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect clip{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(sdl, &clip);
+    if (camera.clears()) {
+        const SDL_Color bg = toSdl(camera.backgroundColor());
+        SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(sdl, &clip);
+    }
+    DrawContext ctx;
+    ctx.sdl = sdl;
+    ctx.textures = &textures_;
+    ctx.pixelsPerUnit = camera.pixelsPerUnit();
+    const Vec3 at = camera.transform().position();
+    const float centreX = view.x + view.width / 2;
+    const float centreY = static_cast<float>(screen.height) - (view.y + view.height / 2);
+    ctx.origin = {centreX - at.x * ctx.pixelsPerUnit, centreY + at.y * ctx.pixelsPerUnit};
+    for (Renderer* r : drawList_.ordered()) r->draw(ctx);
+}
+
+void RenderSystem::requestScreenshot(double atTime, std::filesystem::path file) {
+    screenshots_.push_back({atTime, std::move(file)});
+}
+
+void RenderSystem::saveDueScreenshots(double now) {
+    if (screenshots_.empty()) return;
+    for (auto it = screenshots_.begin(); it != screenshots_.end();) {
+        if (it->atTime > now + 1e-9) {
+            ++it;
+            continue;
+        }
+        std::string error;
+        SurfacePtr pixels = capture();
+        if (!pixels) {
+            log::error("Cannot read the screen for " + it->file.string() + ": " + SDL_GetError());
+        } else if (!savePng(*pixels, it->file, error)) {
+            log::error("Cannot save the screenshot " + it->file.string() + ": " + error);
+        } else {
+            log::info("Screenshot saved: " + it->file.string());
+        }
+        it = screenshots_.erase(it);
+    }
+}
+
+void RenderSystem::addCamera(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())
+        cameras_.push_back(&camera);
+}
+
+void RenderSystem::removeCamera(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
+
+Camera* RenderSystem::mainCamera() const {
+    for (Camera* c : cameras_)
+        if (c->object().name() == "Main Camera") return c;
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+}  // namespace eng

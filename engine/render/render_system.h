@@ -1,0 +1,81 @@
+#pragma once
+// Draws the world every frame, at the render phase: the screen is cleared black, then each
+// camera, in order of depth, fills its viewport with its background and draws the world's
+// renderers in draw order (see renderer.h) clipped to it; overlays (the UI) are drawn over
+// everything; then due screenshots are written and the frame is presented.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture_cache.h"
+
+namespace eng {
+
+class Camera;
+
+// Something drawn over the world in screen pixels, after every camera.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void drawOverlay(SDL_Renderer* sdl, TextureCache& textures,
+                             platform::ScreenSize screen) = 0;
+};
+
+struct RenderSettings {
+    // Sorting layers in rank order (content/project.json's "sortingLayers").
+    std::vector<std::string> sortingLayers{"Default"};
+};
+
+class RenderSystem : public System {
+public:
+    RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target,
+                 RenderSettings settings = {});
+    ~RenderSystem() override;
+
+    // Draws, captures and presents a frame.
+    void render(Engine& engine) override;
+    void sceneUnloaded(Engine& engine) override;
+
+    // Draws a frame without presenting it.
+    void drawFrame();
+
+    // Saves the screen as a PNG after the first frame drawn at or after game time `atTime`.
+    void requestScreenshot(double atTime, std::filesystem::path file);
+    // The pixels of the frame drawn last.
+    SurfacePtr capture() const { return target_->readPixels(); }
+
+    DrawList& drawList() { return drawList_; }
+    TextureCache& textures() { return textures_; }
+    RenderTarget& target() { return *target_; }
+
+    void addCamera(Camera& camera);
+    void removeCamera(Camera& camera);
+    Camera* mainCamera() const;
+
+    void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+    void removeOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
+
+private:
+    struct Screenshot {
+        double atTime;
+        std::filesystem::path file;
+    };
+
+    void drawCamera(Camera& camera, platform::ScreenSize screen);
+    void saveDueScreenshots(double now);
+
+    Engine& engine_;
+    std::unique_ptr<RenderTarget> target_;
+    TextureCache textures_;
+    DrawList drawList_;
+    std::vector<Camera*> cameras_;
+    std::vector<Overlay*> overlays_;
+    std::vector<Screenshot> screenshots_;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// Where frames are drawn: the window (SDL's accelerated renderer, or its software renderer
+// when there is no accelerated one) or, headless, an off-screen software surface. Both
+// are read back the same way, so screenshots work in either.
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/platform/screen.h"
+#include "engine/render/surface.h"
+
+namespace eng {
+
+class Window;
+
+class RenderTarget {
+public:
+    virtual ~RenderTarget();
+    SDL_Renderer* sdl() const { return renderer_; }
+    // The drawable size in pixels.
+    virtual platform::ScreenSize size() const = 0;
+    virtual void present() = 0;
+    // The pixels of the frame drawn last.
+    SurfacePtr readPixels() const;
+
+protected:
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+class HeadlessTarget : public RenderTarget {
+public:
+    // Throws std::runtime_error when the surface cannot be made.
+    HeadlessTarget(int width, int height);
+    ~HeadlessTarget() override;
+    platform::ScreenSize size() const override { return {surface_->w, surface_->h}; }
+    void present() override {}
+
+private:
+    SurfacePtr surface_;
+};
+
+class WindowTarget : public RenderTarget {
+public:
+    // Throws WindowError when the window has no renderer at all.
+    explicit WindowTarget(Window& window);
+    platform::ScreenSize size() const override;
+    void present() override { SDL_RenderPresent(renderer_); }
+};
+
+}  // namespace eng

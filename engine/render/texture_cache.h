@@ -1,0 +1,60 @@
+#pragma once
+// The GPU textures of one SDL renderer, one per source (a sprite, a raw texture, a text),
+// owned here so they all go before the renderer does. An entry remembers its source
+// through a checked handle: a source that is released (a sprite asset freed by path, a
+// destroyed text) loses its texture at the next prune().
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/ref.h"
+#include "engine/render/surface.h"
+
+namespace eng {
+
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+        Uint32 format = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The entry made for this source, or null.
+    const Entry* find(const Tracked& source) const;
+    // Makes (or remakes) the source's texture from `pixels`, tagged with `version`.
+    const Entry* put(const Tracked& source, std::uint64_t version, SDL_Surface& pixels);
+
+    // The source's texture at `version`, made by `make()` (a SurfacePtr) when it is missing
+    // or older.
+    template <class Make>
+    const Entry* get(const Tracked& source, std::uint64_t version, Make&& make) {
+        const Entry* e = find(source);
+        if (e && e->version == version) return e;
+        SurfacePtr pixels = make();
+        return pixels ? put(source, version, *pixels) : nullptr;
+    }
+
+    void prune();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Slot {
+        Ref<Tracked> source;
+        Entry entry;
+    };
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Tracked*, Slot> entries_;
+};
+
+}  // namespace eng
