@@ -13,6 +13,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
+#include "engine/input/input.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine.addSystem(std::make_unique<eng::EventPump>(window ? &*window : nullptr));
+    eng::Input::of(engine);  // after the pump, so it reads each frame's events in that frame
     auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
         engine, std::move(target), eng::RenderSettings{project->sortingLayers}));
     for (const Screenshot& shot : options.screenshots)

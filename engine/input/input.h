@@ -1,0 +1,62 @@
+#pragma once
+// The input state of the current frame, read from the event pump at the input phase:
+// keys and pointer buttons that went down, went up or are held this frame, the pointer's
+// position, and touches with their phases. On desktop the mouse is the primary pointer
+// and touch 0.
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+#include "engine/input/key_code.h"
+#include "engine/platform/input_event.h"
+
+namespace eng {
+
+class EventPump;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin bottom-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Pointer buttons: 0 primary, 1 secondary, 2 middle.
+class Input : public System {
+public:
+    // The engine's input, added with an event pump on first use.
+    static Input& of(Engine& engine);
+
+    explicit Input(EventPump& pump);
+
+    void input(Engine& engine) override;
+
+    bool keyDown(KeyCode key) const;
+    bool keyUp(KeyCode key) const;
+    bool key(KeyCode key) const;
+    bool anyKeyDown() const { return !keysDown_.empty(); }
+
+    bool buttonDown(int button) const { return valid(button) && buttonDown_[button]; }
+    bool buttonUp(int button) const { return valid(button) && buttonUp_[button]; }
+    bool button(int button) const { return valid(button) && buttonHeld_[button]; }
+    Vec2 pointerPosition() const { return pointer_; }
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+
+private:
+    static bool valid(int button) { return button >= 0 && button < 3; }
+    void apply(const InputEvent& e);
+
+    std::vector<InputEvent> pending_;
+    std::vector<KeyCode> keysDown_, keysUp_, keysHeld_;
+    bool buttonDown_[3] = {}, buttonUp_[3] = {}, buttonHeld_[3] = {};
+    Vec2 pointer_;
+    bool moved_ = false;
+    std::vector<Touch> touches_;
+};
+
+}  // namespace eng

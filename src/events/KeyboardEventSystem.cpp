@@ -1,0 +1,111 @@
+#include "src/events/KeyboardEventSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/static_reset.h"
+#include "engine/input/input.h"
+
+namespace TavroUtils::Events {
+
+using eng::KeyCode;
+
+eng::Ref<KeyboardEventSystem> KeyboardEventSystem::instance;
+
+ENG_STATIC_RESET([] { KeyboardEventSystem::instance.reset(); });
+
+KeyboardEventSystem& KeyboardEventSystem::getInstance() {
+    if (!instance) {
+        eng::Object& holder = eng::engine().createObject("KEYBOARD_EVENT_SYSTEM");
+        instance = &holder.addComponent<KeyboardEventSystem>();
+    }
+    return *instance;
+}
+
+void KeyboardEventSystem::reset() {
+    if (KeyboardEventSystem* current = instance.get()) {
+        instance.reset();
+        eng::engine().destroyImmediate(current->object());
+    }
+}
+
+void KeyboardEventSystem::addKey(KeyCode key) {
+    if (monitored(key))
+        throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                    eng::keyName(key));
+    _isPressed[key] = false;
+    keysToCheck.push_back(key);
+}
+
+void KeyboardEventSystem::addKey(std::span<const KeyCode> keys) {
+    for (KeyCode k : keys) addKey(k);
+}
+
+void KeyboardEventSystem::addAllKeys() {
+    addKey(eng::namedKeys());
+}
+
+void KeyboardEventSystem::removeKey(KeyCode key) {
+    _isPressed.erase(key);
+    std::erase(keysToCheck, key);
+}
+
+void KeyboardEventSystem::addMap(KeyCode originalKey, KeyCode mappedKey) {
+    if (monitored(originalKey)) {
+        eng::log::warning("Mapping unsuccessfull, original key is akready monitored.");
+        return;
+    }
+    if (!monitored(mappedKey)) {
+        eng::log::warning("Mapping unsuccessfull, mapped key is not monitored");
+        return;
+    }
+    for (const auto& [mapped, substitute] : map)
+        if (mapped == mappedKey)
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        eng::keyName(mappedKey));
+    map.emplace_back(mappedKey, originalKey);
+}
+
+void KeyboardEventSystem::removeMap(KeyCode mappedKey) {
+    std::erase_if(map, [mappedKey](const auto& m) { return m.first == mappedKey; });
+}
+
+bool KeyboardEventSystem::isPressed(KeyCode key) {
+    for (const auto& [mapped, substitute] : map)
+        if (substitute == key) return _isPressed[mapped];
+    if (monitored(key)) return _isPressed[key];
+    eng::log::warning("You are trying to check that status of:" + eng::keyName(key) +
+                      " but this key is not being monitored!");
+    return false;
+}
+
+void KeyboardEventSystem::poll(KeyCode physical, KeyCode reported) {
+    const eng::Input& input = eng::Input::of(engine());
+    if (input.keyDown(physical)) {
+        _isPressed[reported] = true;
+        KeyBoardEvent.raise(KeyboardEventType::DOWN, reported);
+    }
+    if (input.keyUp(physical)) {
+        _isPressed[reported] = false;
+        KeyBoardEvent.raise(KeyboardEventType::UP, reported);
+    }
+    if (input.key(physical)) KeyBoardEvent.raise(KeyboardEventType::PRESSED, reported);
+}
+
+void KeyboardEventSystem::update() {
+    // By index, reading each element when reached: listeners may add and remove keys.
+    for (std::size_t i = 0; i < keysToCheck.size(); ++i) {
+        const KeyCode k = keysToCheck[i];
+        poll(k, k);
+    }
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        const auto [mapped, substitute] = map[i];
+        if (monitored(mapped)) poll(substitute, mapped);
+    }
+}
+
+}  // namespace TavroUtils::Events
+
+ENG_COMPONENT(TavroUtils::Events::KeyboardEventSystem);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/event_pump.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    eng::Engine engine;
+    eng::Input& input = eng::Input::of(engine);
+    eng::EventPump& pump = *engine.system<eng::EventPump>();
+    void frame() { engine.step(0.02f); }
+};
+
+TEST_F(InputTest, KeysGoDownAreHeldAndGoUpOnTheirFrames) {
+    pump.inject(eng::InputEvent::keyDown(static_cast<int>(eng::KeyCode::Return)));
+    frame();
+    EXPECT_TRUE(input.keyDown(eng::KeyCode::Return));
+    EXPECT_TRUE(input.key(eng::KeyCode::Return));
+    frame();
+    EXPECT_FALSE(input.keyDown(eng::KeyCode::Return));
+    EXPECT_TRUE(input.key(eng::KeyCode::Return));
+    pump.inject(eng::InputEvent::keyUp(static_cast<int>(eng::KeyCode::Return)));
+    frame();
+    EXPECT_TRUE(input.keyUp(eng::KeyCode::Return));
+    EXPECT_FALSE(input.key(eng::KeyCode::Return));
+    EXPECT_EQ(eng::keyName(eng::KeyCode::LeftArrow), "LeftArrow");
+}
+
+TEST_F(InputTest, TheMouseIsThePrimaryPointerAndTouchZero) {
+    pump.inject(eng::InputEvent::pointerDown({10, 20}));
+    frame();
+    EXPECT_TRUE(input.buttonDown(0));
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Began);
+    frame();
+    EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Stationary);
+    EXPECT_TRUE(input.button(0));
+    pump.inject(eng::InputEvent::pointerMove({30, 20}));
+    frame();
+    EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(input.pointerPosition(), (eng::Vec2{30, 20}));
+    pump.inject(eng::InputEvent::pointerUp({30, 25}));
+    pump.inject(eng::InputEvent::pointerDown({5, 5}, 3));
+    frame();
+    EXPECT_TRUE(input.buttonUp(0));
+    EXPECT_TRUE(input.buttonDown(1)) << "the right button is the secondary one";
+    EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Ended);
+    frame();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_FALSE(input.buttonUp(0));
+}
+
+}  // namespace
