@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/platform/input_event.h"
 
@@ -16,7 +17,8 @@ namespace eng {
 
 class Window;
 
-class EventPump : public System {
+// Tracked, so listeners can tell whether it is still there.
+class EventPump : public System, public Tracked {
 public:
     // Without a window only injected events are delivered.
     explicit EventPump(Window* window = nullptr) : window_(window) {}

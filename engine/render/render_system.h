@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_target.h"
@@ -31,7 +32,8 @@ struct RenderSettings {
     std::vector<std::string> sortingLayers{"Default"};
 };
 
-class RenderSystem : public System {
+// Tracked, so parts that hang on it (overlays) can tell whether it is still there.
+class RenderSystem : public System, public Tracked {
 public:
     RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target,
                  RenderSettings settings = {});

@@ -1,0 +1,11 @@
+#include "engine/ui/button.h"
+
+namespace eng::ui {
+
+ENG_COMPONENT(Button);
+
+void Button::click() {
+    onClick.raise();
+}
+
+}  // namespace eng::ui
