@@ -32,7 +32,16 @@ void appendQuoted(std::string& out, std::string_view text) {
                 out += "\\r";
                 break;
             default:
-                out += c;
+                // Any other control character would make the document unreadable, and
+                // every later write of it fail: it is written as a \u escape instead.
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char HEX[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += HEX[(c >> 4) & 0xF];
+                    out += HEX[c & 0xF];
+                } else {
+                    out += c;
+                }
         }
     }
     out += '"';

@@ -25,7 +25,7 @@ TEST(SaveDocumentTextTest, MembersInInsertionOrderSeparatedByCommaAndSpace) {
     EXPECT_EQ(toJsonText(Json::object()), "{}");
 }
 
-TEST(SaveDocumentTextTest, EscapesOnlyTheSevenCharacters) {
+TEST(SaveDocumentTextTest, EscapesTheSevenCharactersAndOtherControlCharacters) {
     struct Case {
         std::string value;
         std::string written;
@@ -40,12 +40,15 @@ TEST(SaveDocumentTextTest, EscapesOnlyTheSevenCharacters) {
         {"\r", R"("\r")"},
         {"/", R"("/")"},
         {"ăîșț", "\"ăîșț\""},
-        {"\x01\x1f\x7f", "\"\x01\x1f\x7f\""},  // other control characters as they are
+        // Other control characters as \u escapes, so the document stays readable.
+        {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
     };
+    const Crypto crypto;
     for (const Case& c : cases) {
         Json document = Json::object();
         document[c.value] = c.value;  // keys are escaped like values
         EXPECT_EQ(toJsonText(document), "{" + c.written + ":" + c.written + "}");
+        EXPECT_EQ(parseDocumentText(toJsonText(document), false, crypto)[c.value], c.value);
     }
 }
 
