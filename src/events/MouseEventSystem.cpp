@@ -1,0 +1,4 @@
+#include "src/events/MouseEventSystem.h"
+
+ENG_COMPONENT(TavroUtils::Events::MouseEventSystem);
+ENG_COMPONENT(TavroUtils::Events::SpriteMouseEvent);
