@@ -18,6 +18,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     eng::Input::of(engine);  // after the pump, so it reads each frame's events in that frame
     auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
         engine, std::move(target), eng::RenderSettings{project->sortingLayers}));
+    engine.addSystem(std::make_unique<eng::ui::UiSystem>(engine));
     for (const Screenshot& shot : options.screenshots)
         render.requestScreenshot(shot.atTime, shot.file);
 

@@ -1,0 +1,3 @@
+#include "src/common/ObjectController.h"
+
+ENG_COMPONENT(ObjectController);

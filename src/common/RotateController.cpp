@@ -1,0 +1,3 @@
+#include "src/common/RotateController.h"
+
+ENG_COMPONENT(RotateController);

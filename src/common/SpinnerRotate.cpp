@@ -1,0 +1,3 @@
+#include "src/common/SpinnerRotate.h"
+
+ENG_COMPONENT(SpinnerRotate);
