@@ -1,0 +1,14 @@
+#include "engine/net/blocking_get.h"
+
+#include <curl/curl.h>
+
+namespace eng {
+
+WebResponse blockingGet(const std::string& url, std::chrono::milliseconds timeout) {
+    detail::CurlTransfer transfer(url, std::nullopt);
+    transfer.setTimeout(timeout);
+    const int code = transfer.prepare() ? curl_easy_perform(transfer.handle()) : CURLE_OK;
+    return transfer.finish(code);
+}
+
+}  // namespace eng
