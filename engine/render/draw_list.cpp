@@ -19,8 +19,8 @@ DrawList::DrawList(Engine& engine, std::vector<std::string> sortingLayers)
 }
 
 DrawList::~DrawList() {
-    for (Renderer* r : sorted_)
-        if (r) r->list_ = nullptr;
+    for (const Entry& e : entries_)
+        if (e.renderer) e.renderer->list_ = nullptr;
 }
 
 int DrawList::rankOf(std::string_view layer) const {
@@ -32,86 +32,90 @@ int DrawList::rankOf(std::string_view layer) const {
 
 void DrawList::add(Renderer& r) {
     r.list_ = this;
-    r.rank_ = rankOf(r.sortingLayer_);
-    r.serial_ = nextSerial_++;
-    r.slot_ = sorted_.size();
-    r.path_.clear();
-    r.chain_.clear();
-    sorted_.push_back(&r);
+    r.slot_ = entries_.size();
+    entries_.push_back({&r, rankOf(r.sortingLayerName()), r.sortingOrder(), nextSerial_++, 0, 0});
     dirty_ = pathsStale_ = true;
 }
 
 void DrawList::remove(Renderer& r) {
     if (r.list_ != this) return;
-    sorted_[r.slot_] = nullptr;
+    entries_[r.slot_].renderer = nullptr;
     ++holes_;
     r.list_ = nullptr;
 }
 
 void DrawList::keyChanged(Renderer& r) {
-    r.rank_ = rankOf(r.sortingLayer_);
+    Entry& e = entries_[r.slot_];
+    e.rank = rankOf(r.sortingLayerName());
+    e.order = r.sortingOrder();
     dirty_ = true;
 }
 
 bool DrawList::hierarchyMoved() const {
     const std::span<Object* const> roots = engine_.rootObjects();
-    for (const Renderer* r : sorted_) {
-        if (!r) continue;
-        const auto& path = r->path_;
-        const auto& chain = r->chain_;
-        if (chain.empty() || chain.back() != &r->object()) return true;
+    for (const Entry& e : entries_) {
+        if (!e.renderer) continue;
+        if (e.stepCount == 0) return true;
+        const Step* way = steps_.data() + e.firstStep;
         // Checked from the root down, so each object read is known to be alive.
-        if (path[0] >= roots.size() || roots[path[0]] != chain[0]) return true;
-        for (std::size_t i = 1; i < chain.size(); ++i) {
-            const std::span<Object* const> kids = chain[i - 1]->children();
-            if (path[i] >= kids.size() || kids[path[i]] != chain[i]) return true;
+        if (way[0].index >= roots.size() || roots[way[0].index] != way[0].object) return true;
+        for (std::uint32_t i = 1; i < e.stepCount; ++i) {
+            const std::span<Object* const> kids = way[i - 1].object->children();
+            if (way[i].index >= kids.size() || kids[way[i].index] != way[i].object) return true;
         }
     }
     return false;
 }
 
-void DrawList::walk(Object& o, std::vector<std::uint32_t>& path,
-                    std::vector<const Object*>& chain) {
+void DrawList::walk(Object& o, std::uint32_t index) {
     if (!o.activeInHierarchy()) return;
-    chain.push_back(&o);
+    way_.push_back({&o, index});
     for (Component* c : o.components()) {
         auto* r = dynamic_cast<Renderer*>(c);
-        if (r && r->list_ == this) {
-            r->path_ = path;
-            r->chain_ = chain;
-        }
+        if (!r || r->list_ != this) continue;
+        Entry& e = entries_[r->slot_];
+        e.firstStep = static_cast<std::uint32_t>(steps_.size());
+        e.stepCount = static_cast<std::uint32_t>(way_.size());
+        steps_.insert(steps_.end(), way_.begin(), way_.end());
     }
     const std::span<Object* const> kids = o.children();
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        path.push_back(static_cast<std::uint32_t>(i));
-        walk(*kids[i], path, chain);
-        path.pop_back();
-    }
-    chain.pop_back();
+    for (std::size_t i = 0; i < kids.size(); ++i) walk(*kids[i], static_cast<std::uint32_t>(i));
+    way_.pop_back();
 }
 
 void DrawList::assignPaths() {
-    std::vector<std::uint32_t> path;
-    std::vector<const Object*> chain;
+    compact();
+    for (Entry& e : entries_) e.stepCount = 0;
+    steps_.clear();
     const std::span<Object* const> roots = engine_.rootObjects();
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (!roots[i]) continue;
-        path.assign(1, static_cast<std::uint32_t>(i));
-        walk(*roots[i], path, chain);
-    }
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (roots[i]) walk(*roots[i], static_cast<std::uint32_t>(i));
     pathsStale_ = false;
 }
 
-void DrawList::sort() {
-    std::erase(sorted_, nullptr);
+void DrawList::compact() {
+    if (holes_ == 0) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.renderer == nullptr; });
     holes_ = 0;
-    std::sort(sorted_.begin(), sorted_.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->rank_ != b->rank_) return a->rank_ < b->rank_;
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        if (a->path_ != b->path_) return a->path_ < b->path_;
-        return a->serial_ < b->serial_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].renderer->slot_ = i;
+}
+
+void DrawList::sort() {
+    compact();
+    const Step* steps = steps_.data();
+    std::sort(entries_.begin(), entries_.end(), [steps](const Entry& a, const Entry& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.order != b.order) return a.order < b.order;
+        // Hierarchy order: the ways compared by sibling index, a parent before its children.
+        const std::uint32_t n = std::min(a.stepCount, b.stepCount);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t x = steps[a.firstStep + i].index, y = steps[b.firstStep + i].index;
+            if (x != y) return x < y;
+        }
+        if (a.stepCount != b.stepCount) return a.stepCount < b.stepCount;
+        return a.serial < b.serial;
     });
-    for (std::size_t i = 0; i < sorted_.size(); ++i) sorted_[i]->slot_ = i;
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].renderer->slot_ = i;
     dirty_ = false;
     ++sortCount_;
 }
@@ -121,15 +125,15 @@ const std::vector<Renderer*>& DrawList::ordered() {
         assignPaths();
         dirty_ = true;
     }
-    if (dirty_) {
-        sort();
-    } else if (holes_ > 0) {
-        // Leaving keeps the others' order: close the gaps without sorting.
-        std::erase(sorted_, nullptr);
-        holes_ = 0;
-        for (std::size_t i = 0; i < sorted_.size(); ++i) sorted_[i]->slot_ = i;
+    const bool changed = dirty_ || holes_ > 0 || ordered_.size() != entries_.size();
+    if (dirty_) sort();
+    // Leaving keeps the others' order: closing the gaps needs no sort.
+    compact();
+    if (changed) {
+        ordered_.clear();
+        for (const Entry& e : entries_) ordered_.push_back(e.renderer);
     }
-    return sorted_;
+    return ordered_;
 }
 
 }  // namespace eng

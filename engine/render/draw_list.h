@@ -1,7 +1,8 @@
 #pragma once
 // The world's renderers in draw order. The order is kept between frames and sorted again
-// only when a renderer comes, goes, changes its layer or order, or moves in the hierarchy;
-// when nothing changed a frame only checks each renderer's place in the hierarchy.
+// only when a renderer comes, goes, changes its layer or order, or moves in the hierarchy.
+// When nothing changed, a frame only checks that each renderer's way from the root still
+// holds: the entries and their ways lie in two flat arrays, so that check stays cheap.
 
 #include <cstdint>
 #include <string>
@@ -32,20 +33,38 @@ public:
 
     // The live renderers in draw order.
     const std::vector<Renderer*>& ordered();
-    std::size_t size() const { return sorted_.size() - holes_; }
+    std::size_t size() const { return entries_.size() - holes_; }
     // How many times the list was sorted (for tests and benchmarks).
     std::uint64_t sortCount() const { return sortCount_; }
 
 private:
+    // One step of a way from the root: an object and its index among its siblings.
+    struct Step {
+        const Object* object;
+        std::uint32_t index;
+    };
+    struct Entry {
+        Renderer* renderer;  // null once it left
+        int rank;
+        int order;
+        std::uint64_t serial;  // the last tie-breaker: when it came
+        std::uint32_t firstStep;
+        std::uint32_t stepCount;
+    };
+
     bool hierarchyMoved() const;
     void assignPaths();
-    void walk(Object& o, std::vector<std::uint32_t>& path, std::vector<const Object*>& chain);
+    void walk(Object& o, std::uint32_t index);
     void sort();
+    void compact();
 
     Engine& engine_;
     std::vector<std::string> layers_;
     int defaultRank_ = 0;
-    std::vector<Renderer*> sorted_;  // null where a renderer left
+    std::vector<Entry> entries_;
+    std::vector<Step> steps_;  // the entries' ways, each a run of steps
+    std::vector<Step> way_;    // the way being walked
+    std::vector<Renderer*> ordered_;
     std::size_t holes_ = 0;
     bool dirty_ = false;
     bool pathsStale_ = false;

@@ -34,7 +34,8 @@ public:
     HeadlessTarget(int width, int height);
     ~HeadlessTarget() override;
     platform::ScreenSize size() const override { return {surface_->w, surface_->h}; }
-    void present() override {}
+    // Runs the queued drawing into the surface.
+    void present() override { SDL_RenderFlush(renderer_); }
 
 private:
     SurfacePtr surface_;

@@ -5,9 +5,8 @@
 // (depth first, children in order), so a later sibling is drawn over an earlier one.
 // A renderer is drawn while it is enabled and its object is active.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
@@ -41,15 +40,9 @@ private:
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
 
-    // Kept by the draw list that holds this renderer.
+    // Kept by the draw list that holds this renderer: its entry there.
     DrawList* list_ = nullptr;
     std::size_t slot_ = 0;
-    int rank_ = 0;
-    std::uint64_t serial_ = 0;
-    // Sibling indexes from the root down to this object, and the objects on that way,
-    // to notice a move in the hierarchy.
-    std::vector<std::uint32_t> path_;
-    std::vector<const Object*> chain_;
 };
 
 }  // namespace eng
