@@ -14,6 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
 #include "engine/input/input.h"
+#include "engine/input/monkey.h"
+#include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
@@ -33,6 +35,8 @@ constexpr const char* USAGE =
     "  --content DIR       read the content from DIR (default: the bundled content)\n"
     "  --seed K            seed the random generator with K\n"
     "  --screenshot T:FILE save the screen as FILE (PNG) at game time T; repeatable\n"
+    "  --script FILE       play the input steps of FILE (JSON; see engine/input/script_driver.h)\n"
+    "  --monkey N          make N random taps and key presses (with --seed K to replay them)\n"
     "  --help              show this text\n"
     "  --version           show the version\n";
 
@@ -49,6 +53,8 @@ struct Options {
     std::string contentDir;
     std::optional<std::uint64_t> seed;
     std::vector<Screenshot> screenshots;
+    std::string script;
+    std::optional<int> monkey;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -100,6 +106,11 @@ Options parseOptions(int argc, char** argv) {
             const double at = parseNumber<double>(arg, spec.substr(0, colon));
             if (at < 0) usageError("--screenshot time must not be negative");
             o.screenshots.push_back({at, std::string(spec.substr(colon + 1))});
+        } else if (arg == "--script") {
+            o.script = value();
+        } else if (arg == "--monkey") {
+            o.monkey = parseNumber<int>(arg, value());
+            if (*o.monkey < 0) usageError("--monkey needs a count of actions");
         } else {
             usageError("unknown option " + std::string(arg));
         }
@@ -151,9 +162,33 @@ int main(int argc, char** argv) {
     for (const Screenshot& shot : options.screenshots)
         render.requestScreenshot(shot.atTime, shot.file);
 
+    eng::EventPump& pump = *engine.system<eng::EventPump>();
+    eng::ScriptDriver* script = nullptr;
+    if (!options.script.empty()) {
+        try {
+            script = &engine.addSystem(std::make_unique<eng::ScriptDriver>(
+                pump, eng::ScriptDriver::readScript(options.script)));
+        } catch (const std::exception& e) {
+            eng::log::error(e.what());
+            return 1;
+        }
+    }
+    eng::Monkey* monkey = nullptr;
+    if (options.monkey) {
+        monkey = &engine.addSystem(
+            std::make_unique<eng::Monkey>(pump, *options.monkey, options.seed.value_or(1)));
+        engine.setQuitIgnored(true);
+    }
+
     const std::string scene = options.scene.empty() ? project->firstScene : options.scene;
     if (!engine.loadSceneNow(scene)) return 1;
 
-    eng::runFrameLoop(engine, {.maxSeconds = options.maxSeconds});
+    eng::FrameLoopOptions loop;
+    loop.maxSeconds = options.maxSeconds;
+    loop.stopWhen = [&] { return (script && script->failed()) || (monkey && monkey->finished()); };
+    eng::runFrameLoop(engine, loop);
+    if (script && script->failed()) return 1;
+    if (monkey)
+        eng::log::info("Monkey run finished: " + std::to_string(*options.monkey) + " actions");
     return 0;
 }

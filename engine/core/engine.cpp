@@ -97,6 +97,14 @@ void Engine::runFixedSteps() {
     time_.deltaTime = frameDelta;
 }
 
+void Engine::quit() {
+    if (quitIgnored_) {
+        log::info("Quit requested and ignored during this run");
+        return;
+    }
+    quitRequested_ = true;
+}
+
 // -- Objects ------------------------------------------------------------------------------
 
 Object* Engine::newObject(std::string name) {

@@ -129,8 +129,11 @@ public:
     AssetStore& assets() { return assets_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
 
-    void quit() { quitRequested_ = true; }
+    // Ends the frame loop after this frame, unless quitting is ignored (a monkey run
+    // must make all its actions).
+    void quit();
     bool quitRequested() const { return quitRequested_; }
+    void setQuitIgnored(bool ignored) { quitIgnored_ = ignored; }
 
     ComponentLists& componentLists() { return lists_; }
 
@@ -177,6 +180,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
     bool quitRequested_ = false;
+    bool quitIgnored_ = false;
     bool destroyedSomething_ = false;
 };
 

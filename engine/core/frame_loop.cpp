@@ -23,6 +23,7 @@ void runFrameLoop(Engine& engine, const FrameLoopOptions& options) {
         if (options.maxSeconds)
             elapsed = std::min(elapsed, *options.maxSeconds - engine.time().time);
         engine.step(static_cast<float>(elapsed));
+        if (options.stopWhen && options.stopWhen()) break;
         next += std::chrono::duration_cast<Clock::duration>(frame);
         if (next < now) next = now;  // after a stall, pace from now rather than catching up
     }

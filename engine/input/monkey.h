@@ -1,0 +1,43 @@
+#pragma once
+// A monkey run (`tavro --headless --monkey N --seed K`): N random actions at random
+// intervals — taps on random objects with colliders, on random UI controls and on random
+// screen points, and presses of Escape or Return — to shake out crashes. Its choices come
+// from its own generator seeded with K, so a run can be replayed.
+
+#include <cstdint>
+#include <random>
+
+#include "engine/core/system.h"
+
+namespace eng {
+
+class EventPump;
+
+class Monkey : public System {
+public:
+    Monkey(EventPump& pump, int actions, std::uint64_t seed)
+        : pump_(pump), left_(actions), random_(seed) {}
+
+    void input(Engine& engine) override;
+    bool finished() const { return left_ <= 0 && !releasePending_; }
+    int actionsLeft() const { return left_; }
+
+private:
+    float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
+    std::size_t pick(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+    }
+    void act(Engine& engine);
+
+    EventPump& pump_;
+    int left_;
+    std::mt19937_64 random_;
+    double nextAt_ = 0.5;
+    bool releasePending_ = false;
+    int pendingKey_ = 0;
+    struct {
+        float x = 0, y = 0;
+    } releaseAt_;
+};
+
+}  // namespace eng

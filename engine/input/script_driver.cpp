@@ -1,0 +1,139 @@
+#include "engine/input/script_driver.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/platform/event_pump.h"
+#include "engine/render/camera.h"
+
+namespace eng {
+namespace {
+
+const char* const STEP_KINDS[] = {"wait", "tap",     "press", "move", "release",
+                                  "key",  "keyDown", "keyUp", "hold"};
+
+std::string describeStep(std::size_t index, const nlohmann::json& step) {
+    return "Script step " + std::to_string(index + 1) + " (" + step.dump() + ")";
+}
+
+Vec2 pairOf(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw std::runtime_error("a point is [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(EventPump& pump, const nlohmann::json& script) : pump_(pump) {
+    if (!script.is_array()) throw std::invalid_argument("A script is a JSON list of steps");
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const nlohmann::json& step = script[i];
+        bool known = step.is_object() && step.size() == 1;
+        if (known) {
+            known = false;
+            for (const char* kind : STEP_KINDS) known = known || step.contains(kind);
+        }
+        if (!known) throw std::invalid_argument(describeStep(i, step) + ": not a step");
+        if ((step.contains("wait") || step.contains("hold")) && !step.begin()->is_number())
+            throw std::invalid_argument(describeStep(i, step) + ": needs seconds");
+        for (const char* keyStep : {"key", "keyDown", "keyUp"})
+            if (step.contains(keyStep) && (!step[keyStep].is_string() || !keyByName(step[keyStep])))
+                throw std::invalid_argument(describeStep(i, step) + ": no such key");
+        steps_.push_back(step);
+    }
+}
+
+nlohmann::json ScriptDriver::readScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::invalid_argument("Cannot read the script " + path);
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::invalid_argument("The script " + path + " is not valid JSON: " + e.what());
+    }
+}
+
+std::optional<KeyCode> ScriptDriver::keyByName(const std::string& name) {
+    for (KeyCode k : namedKeys())
+        if (keyName(k) == name) return k;
+    return std::nullopt;
+}
+
+Vec2 ScriptDriver::screenPointOf(const nlohmann::json& target) {
+    const Camera* camera = Camera::main();
+    if (target.is_object() && target.contains("screen")) return pairOf(target["screen"]);
+    if (!camera) throw std::runtime_error("there is no main camera");
+    if (target.is_object() && target.contains("world"))
+        return camera->worldToScreenPoint(pairOf(target["world"])).xy();
+    if (!target.is_string())
+        throw std::runtime_error("a target is a path, {\"screen\": ...} or {\"world\": ...}");
+    Object* object = Engine::current().findObject(target.get<std::string>());
+    if (!object) throw std::runtime_error("no active object at that path");
+    Vec3 at = object->transform().position();
+    if (const auto* collider = object->getComponent<Collider2D>())
+        if (auto bounds = collider->bounds()) at = Vec3(bounds->center());
+    return camera->worldToScreenPoint(at).xy();
+}
+
+void ScriptDriver::fail(const std::string& message) {
+    log::error(message);
+    failed_ = true;
+    next_ = steps_.size();
+}
+
+void ScriptDriver::input(Engine& engine) {
+    for (InputEvent& e : pendingUp_) pump_.inject(std::move(e));
+    pendingUp_.clear();
+    const double now = engine.time().time;
+    while (next_ < steps_.size()) {
+        if (waitUntil_ >= 0) {
+            if (now + 1e-6 < waitUntil_) return;
+            waitUntil_ = -1;
+            ++next_;
+            continue;
+        }
+        const nlohmann::json& step = steps_[next_];
+        const std::string kind = step.begin().key();
+        const nlohmann::json& arg = step.begin().value();
+        try {
+            if (kind == "wait" || kind == "hold") {
+                waitUntil_ = now + arg.get<double>();
+                continue;
+            }
+            if (kind == "key") {
+                const int k = static_cast<int>(*keyByName(arg));
+                pump_.inject(InputEvent::keyDown(k));
+                pendingUp_.push_back(InputEvent::keyUp(k));
+            } else if (kind == "keyDown") {
+                pump_.inject(InputEvent::keyDown(static_cast<int>(*keyByName(arg))));
+            } else if (kind == "keyUp") {
+                pump_.inject(InputEvent::keyUp(static_cast<int>(*keyByName(arg))));
+            } else {
+                const Vec2 at = screenPointOf(arg);
+                if (kind == "tap") {
+                    pump_.inject(InputEvent::pointerMove(at));
+                    pump_.inject(InputEvent::pointerDown(at));
+                    pendingUp_.push_back(InputEvent::pointerUp(at));
+                } else if (kind == "press") {
+                    pump_.inject(InputEvent::pointerMove(at));
+                    pump_.inject(InputEvent::pointerDown(at));
+                } else if (kind == "move") {
+                    pump_.inject(InputEvent::pointerMove(at));
+                } else {
+                    pump_.inject(InputEvent::pointerUp(at));
+                }
+            }
+        } catch (const std::exception& e) {
+            fail(describeStep(next_, step) + ": " + e.what());
+            return;
+        }
+        ++next_;
+        // One pointer or key step per frame, as a hand would.
+        return;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// Plays input from a script, for tests and for `tavro --headless --script FILE`. A script
+// is a JSON list of steps, run one after another at the input phase:
+//
+//   { "wait": 1.5 }                      seconds of game time
+//   { "tap": "Pad/Key3" }                press, and release a frame later, on an object: at
+//                                        the centre of its collider (or its position),
+//                                        through the main camera
+//   { "tap": { "screen": [640, 360] } }  ... or at a screen point (pixels, y up)
+//   { "tap": { "world": [1.5, -2] } }    ... or at a world point
+//   { "press": TARGET }, { "move": TARGET }, { "release": TARGET }
+//   { "key": "Escape" }                  key down, and up a frame later
+//   { "keyDown": "A" }, { "keyUp": "A" }
+//   { "hold": 0.5 }                      like wait: keeps what is held held
+//
+// A step naming an object that is not there, or a key without a name, ends the script
+// with an error naming the step.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+#include "engine/input/key_code.h"
+#include "engine/platform/input_event.h"
+
+namespace eng {
+
+class EventPump;
+
+class ScriptDriver : public System {
+public:
+    // Throws std::invalid_argument naming the step for a malformed script.
+    ScriptDriver(EventPump& pump, const nlohmann::json& script);
+    static nlohmann::json readScript(const std::string& path);
+
+    void input(Engine& engine) override;
+
+    bool finished() const { return next_ >= steps_.size() && pendingUp_.empty(); }
+    bool failed() const { return failed_; }
+
+    // A key by its name ("Escape", "A", "LeftArrow"), or nothing.
+    static std::optional<KeyCode> keyByName(const std::string& name);
+    // Where a step's target is on the screen now; throws std::runtime_error when it is not.
+    static Vec2 screenPointOf(const nlohmann::json& target);
+
+private:
+    void fail(const std::string& message);
+
+    EventPump& pump_;
+    std::vector<nlohmann::json> steps_;
+    std::size_t next_ = 0;
+    double waitUntil_ = -1;
+    std::vector<InputEvent> pendingUp_;  // the second half of taps and key presses
+    bool failed_ = false;
+};
+
+}  // namespace eng
