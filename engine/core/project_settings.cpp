@@ -25,6 +25,10 @@ std::optional<ProjectSettings> loadProjectSettings(const std::filesystem::path& 
         }
         s.sortingLayers = j.value("sortingLayers", s.sortingLayers);
         s.qualityLevels = j.value("qualityLevels", s.qualityLevels);
+        if (j.contains("physics") && j["physics"].contains("gravity")) {
+            const auto& g = j["physics"]["gravity"];
+            s.gravity = {g.at(0).get<float>(), g.at(1).get<float>()};
+        }
         return s;
     } catch (const nlohmann::json::exception& e) {
         error = file.string() + ": " + e.what();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace eng {
 
 struct ProjectSettings {
@@ -17,6 +19,8 @@ struct ProjectSettings {
     int windowHeight = 720;
     std::vector<std::string> sortingLayers{"Default"};
     std::vector<std::string> qualityLevels;
+    // "physics": { "gravity": [x, y] }
+    Vec2 gravity{0, -9.81f};
 };
 
 // Reads content/project.json; on a missing or broken file returns nothing and fills `error`.
