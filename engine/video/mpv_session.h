@@ -1,0 +1,74 @@
+#pragma once
+// One opened video: a libmpv instance with a software render context, playing one file or
+// address. libmpv decodes on its own threads; its callbacks only raise flags, and
+// everything else (events, commands, rendering) happens on the thread that owns the
+// session, the main thread.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct mpv_handle;
+struct mpv_render_context;
+
+namespace eng {
+
+class MpvSession {
+public:
+    // What happened since the last drain, in order.
+    struct Happening {
+        enum class Kind { Loaded, EndReached, Failed } kind;
+        int error = 0;  // libmpv's error code (negative) for Failed
+    };
+
+    // Starts playing `source` (a path or an address). Throws std::runtime_error when libmpv
+    // cannot be started.
+    MpvSession(const std::string& source, bool audioToDevice);
+    ~MpvSession();
+    MpvSession(const MpvSession&) = delete;
+    MpvSession& operator=(const MpvSession&) = delete;
+
+    // Takes libmpv's waiting events and appends what they mean to `out`.
+    void drain(std::vector<Happening>& out);
+    // Renders the current frame into `argb` (width × height opaque pixels, rows from the top)
+    // when libmpv has a new one; false otherwise.
+    bool renderNewFrame(std::vector<std::uint32_t>& argb, int& width, int& height);
+
+    void setPaused(bool paused);
+    void seekSeconds(double seconds);
+    // libmpv's volume in percent (100: unchanged).
+    void setVolumePercent(double percent);
+
+    bool loaded() const { return loaded_; }
+    bool paused() const { return paused_; }
+    bool endReached() const { return endReached_; }
+    double durationSeconds() const { return duration_; }
+    double positionSeconds() const { return position_; }
+
+private:
+    void observe();
+
+    mpv_handle* mpv_ = nullptr;
+    mpv_render_context* render_ = nullptr;
+    std::atomic<bool> eventsWaiting_{true};
+    std::atomic<bool> frameWaiting_{false};
+
+    bool loaded_ = false;
+    bool paused_ = false;
+    bool endReached_ = false;
+    double duration_ = 0;
+    double position_ = 0;
+    std::int64_t width_ = 0;
+    std::int64_t height_ = 0;
+
+    // Rendering target: rows padded to 64 bytes, as libmpv's fast paths want.
+    struct AlignedFree {
+        void operator()(std::uint32_t* p) const;
+    };
+    std::unique_ptr<std::uint32_t, AlignedFree> target_;
+    std::size_t targetBytes_ = 0;
+};
+
+}  // namespace eng

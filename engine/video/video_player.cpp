@@ -1,0 +1,139 @@
+#include "engine/video/video_player.h"
+
+#include <mpv/client.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/platform/paths.h"
+#include "engine/video/video_system.h"
+
+namespace eng {
+
+ENG_COMPONENT(VideoPlayer);
+
+void VideoPlayer::describe(Describe<VideoPlayer>& d) {
+    d.field("targetImage", &VideoPlayer::target_);
+}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::awake() {
+    VideoSystem::of(engine()).add(*this);
+}
+
+void VideoPlayer::onDestroy() {
+    close();
+}
+
+void VideoPlayer::open(VideoSource where, const std::string& path) {
+    close();
+    source_ = where == VideoSource::StreamingAssets
+                  ? (platform::streamingAssetsPath() / path).string()
+                  : path;
+    const AudioSystem* audio = engine().system<AudioSystem>();
+    try {
+        session_ = std::make_unique<MpvSession>(source_, audio && audio->hasDevice());
+        setVolume(volume_);
+    } catch (const std::runtime_error&) {
+        openError_ = MPV_ERROR_GENERIC;
+    }
+}
+
+void VideoPlayer::close() {
+    session_.reset();
+    openError_.reset();
+    frameShown_ = false;
+}
+
+void VideoPlayer::play() {
+    if (!session_) return;
+    if (session_->endReached()) session_->seekSeconds(0);
+    session_->setPaused(false);
+}
+
+void VideoPlayer::pause() {
+    if (session_) session_->setPaused(true);
+}
+
+void VideoPlayer::stop() {
+    if (!session_) return;
+    session_->setPaused(true);
+    session_->seekSeconds(0);
+}
+
+bool VideoPlayer::isPlaying() const {
+    return session_ && session_->loaded() && !session_->paused() && !session_->endReached();
+}
+
+std::int64_t VideoPlayer::durationMs() const {
+    return session_ ? std::llround(session_->durationSeconds() * 1000) : 0;
+}
+
+std::int64_t VideoPlayer::currentTimeMs() const {
+    return session_ ? std::llround(session_->positionSeconds() * 1000) : 0;
+}
+
+void VideoPlayer::seek(std::int64_t ms) {
+    if (session_) session_->seekSeconds(static_cast<double>(std::max<std::int64_t>(ms, 0)) / 1000);
+}
+
+void VideoPlayer::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    // libmpv's volume scale is cubic in the amplitude.
+    if (session_) session_->setVolumePercent(std::cbrt(static_cast<double>(volume_)) * 100);
+}
+
+void VideoPlayer::setTargetImage(ui::RawImage* image) {
+    target_ = image;
+    if (image && texture_) image->setTexture(texture_.get());
+}
+
+void VideoPlayer::poll() {
+    if (openError_) {
+        const int code = *openError_;
+        openError_.reset();
+        onVideoEvent.raise(*this, VideoEventType::Error, code);
+        return;
+    }
+    MpvSession* session = session_.get();
+    if (!session) return;
+    happenings_.clear();
+    session->drain(happenings_);
+    for (const MpvSession::Happening& h : happenings_) {
+        switch (h.kind) {
+            case MpvSession::Happening::Kind::Loaded:
+                onVideoEvent.raise(*this, VideoEventType::ReadyToPlay, 0);
+                break;
+            case MpvSession::Happening::Kind::EndReached:
+                onVideoEvent.raise(*this, VideoEventType::FinishedPlaying, 0);
+                break;
+            case MpvSession::Happening::Kind::Failed:
+                onVideoEvent.raise(*this, VideoEventType::Error, h.error);
+                break;
+        }
+        if (session_.get() != session) return;  // the handler closed or replaced the video
+    }
+    int width = 0, height = 0;
+    if (!session->renderNewFrame(frame_, width, height)) return;
+    showFrame(width, height);
+    if (!frameShown_) {
+        frameShown_ = true;
+        onVideoEvent.raise(*this, VideoEventType::FirstFrameReady, 0);
+    }
+}
+
+void VideoPlayer::showFrame(int width, int height) {
+    if (!texture_) {
+        texture_ = std::make_unique<RawTexture>(width, height);
+        if (ui::RawImage* image = target_.get()) image->setTexture(texture_.get());
+    } else if (texture_->width() != width || texture_->height() != height) {
+        texture_->resize(width, height);
+    }
+    texture_->write(frame_.data());
+}
+
+}  // namespace eng
