@@ -51,4 +51,23 @@ Vec3 Quat::eulerAngles() const {
             wrapDegrees(ez * RAD_TO_DEG)};
 }
 
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+    smoothTime = smoothTime < 1e-4f ? 1e-4f : smoothTime;
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    // A rational approximation of exp(-x), exact enough for frame steps.
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 change = current - target;
+    const Vec3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vec3 result = target + (change + temp) * decay;
+    // Never overshoot the target.
+    const Vec3 toTarget = target - current, toResult = result - target;
+    if (toTarget.x * toResult.x + toTarget.y * toResult.y + toTarget.z * toResult.z > 0) {
+        result = target;
+        velocity = (result - target) / (deltaTime > 0 ? deltaTime : 1.0f);
+    }
+    return result;
+}
+
 }  // namespace eng

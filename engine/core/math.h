@@ -69,6 +69,10 @@ struct Quat {
 inline float clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
+// Critically damped smoothing of `current` towards `target`, reaching it in about
+// `smoothTime` seconds; `velocity` carries the motion from call to call.
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+
 inline float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
