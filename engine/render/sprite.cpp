@@ -27,6 +27,15 @@ SurfacePtr toArgb(SDL_Surface* loaded) {
 
 }  // namespace
 
+std::unique_ptr<Sprite> Sprite::fromPixels(SurfacePtr pixels) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->bitmap_ = toArgb(pixels.release());
+    if (!sprite->bitmap_) return nullptr;
+    sprite->width_ = sprite->bitmap_->w;
+    sprite->height_ = sprite->bitmap_->h;
+    return sprite;
+}
+
 std::unique_ptr<Sprite> Sprite::loadFromFile(const std::string& fullPath, std::string& error) {
     auto sprite = std::make_unique<Sprite>();
     if (endsWith(fullPath, ".svg")) {

@@ -18,6 +18,8 @@ public:
     static constexpr float PIXELS_PER_UNIT = 100.0f;
 
     static std::unique_ptr<Sprite> loadFromFile(const std::string& fullPath, std::string& error);
+    // A sprite of pixels made in code (a solid cover, a generated picture).
+    static std::unique_ptr<Sprite> fromPixels(SurfacePtr pixels);
 
     bool isVector() const { return !svg_.empty(); }
     // The natural size in pixels: the SVG's own width and height, or the PNG's.
