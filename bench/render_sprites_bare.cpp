@@ -12,6 +12,18 @@
 
 namespace {
 
+// One frame; a function of its own so that profilers can count it alone.
+[[gnu::noinline]] void drawFrame(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures,
+                                 const std::vector<bench::Placed>& placed) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const bench::Placed& p : placed) {
+        const SDL_Rect dst{p.x, p.y, bench::SPRITE_PX, bench::SPRITE_PX};
+        SDL_RenderCopy(renderer, textures[static_cast<std::size_t>(p.picture)], nullptr, &dst);
+    }
+    SDL_RenderFlush(renderer);
+}
+
 void BM_BareSdlDraws2000Sprites(benchmark::State& state) {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, bench::SCREEN_W, bench::SCREEN_H, 32,
                                                          SDL_PIXELFORMAT_ARGB8888);
@@ -29,15 +41,7 @@ void BM_BareSdlDraws2000Sprites(benchmark::State& state) {
                      [](const bench::Placed& a, const bench::Placed& b) {
                          return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
                      });
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const bench::Placed& p : placed) {
-            const SDL_Rect dst{p.x, p.y, bench::SPRITE_PX, bench::SPRITE_PX};
-            SDL_RenderCopy(renderer, textures[static_cast<std::size_t>(p.picture)], nullptr, &dst);
-        }
-        SDL_RenderFlush(renderer);
-    }
+    for (auto _ : state) drawFrame(renderer, textures, placed);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);

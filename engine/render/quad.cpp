@@ -57,6 +57,8 @@ void drawQuad(SDL_Renderer* sdl, const TextureCache::Entry& texture, const Quad&
 void fillRect(SDL_Renderer* sdl, const SDL_FRect& rect, Color color) {
     const SDL_Color c = toSdl(color);
     if (c.a == 0) return;
+    // Blending an opaque fill changes nothing and costs the software renderer dearly.
+    SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(sdl, &rect);
 }

@@ -16,7 +16,7 @@ struct Quad {
 
 void drawQuad(SDL_Renderer* sdl, const TextureCache::Entry& texture, const Quad& quad, Color tint);
 
-// A solid rectangle in target pixels, blended.
+// A solid rectangle in target pixels, blended unless it is opaque.
 void fillRect(SDL_Renderer* sdl, const SDL_FRect& rect, Color color);
 
 }  // namespace eng

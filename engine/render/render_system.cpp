@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/quad.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -18,7 +19,6 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target,
       textures_(target_->sdl()),
       drawList_(engine, std::move(settings.sortingLayers)) {
     platform::setScreenSize(target_->size());
-    SDL_SetRenderDrawBlendMode(target_->sdl(), SDL_BLENDMODE_BLEND);
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -60,9 +60,12 @@ void RenderSystem::drawCamera(Camera& camera, platform::ScreenSize screen) {
     const SDL_Rect clip{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(sdl, &clip);
     if (camera.clears()) {
-        const SDL_Color bg = toSdl(camera.backgroundColor());
-        SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(sdl, &clip);
+        Color bg = camera.backgroundColor();
+        bg.a = 1;
+        fillRect(sdl,
+                 {static_cast<float>(clip.x), static_cast<float>(clip.y),
+                  static_cast<float>(clip.w), static_cast<float>(clip.h)},
+                 bg);
     }
     DrawContext ctx;
     ctx.sdl = sdl;
