@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/alloc_count.h"
 #include "bench/sprite_field.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -53,10 +54,13 @@ void BM_EngineDraws2000Sprites(benchmark::State& state) {
     render.drawFrame();
     render.target().present();
 
+    const std::uint64_t allocsBefore = bench::allocationCount();
     for (auto _ : state) {
         render.drawFrame();
         render.target().present();
     }
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - allocsBefore) /
+                                     static_cast<double>(state.iterations());
     state.counters["sprites"] = static_cast<double>(render.drawList().size());
     state.counters["textures"] = static_cast<double>(render.textures().size());
     std::filesystem::remove_all(dir);

@@ -41,8 +41,11 @@ void RenderSystem::drawFrame() {
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // Few cameras: an insertion sort, stable (equal depths keep their order) and without
+    // allocating.
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j - 1]->depth() > cameras_[j]->depth(); --j)
+            std::swap(cameras_[j - 1], cameras_[j]);
     for (Camera* c : cameras_) drawCamera(*c, screen);
     SDL_RenderSetClipRect(sdl, nullptr);
     for (Overlay* o : overlays_) o->drawOverlay(sdl, textures_, screen);

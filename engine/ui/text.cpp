@@ -22,10 +22,17 @@ int Text::fontSizeUsed() const {
     const RectTransform* rt = rectTransform();
     const Font* font = shownFont();
     if (!rt || !font) return minSize_;
-    Fit want{text_, font, rt->size(), minSize_, maxSize_, wrap_, 0};
-    if (!(want == fit_)) {
-        want.size = bestFitSize(*font, text_, wrap_, want.box.x, want.box.y, minSize_, maxSize_);
-        fit_ = std::move(want);
+    const Vec2 box = rt->size();
+    // Compared field by field: building a key would copy the text every frame.
+    if (fit_.text != text_ || fit_.font != font || fit_.box != box || fit_.minSize != minSize_ ||
+        fit_.maxSize != maxSize_ || fit_.wrap != wrap_) {
+        fit_ = {text_,
+                font,
+                box,
+                minSize_,
+                maxSize_,
+                wrap_,
+                bestFitSize(*font, text_, wrap_, box.x, box.y, minSize_, maxSize_)};
     }
     return fit_.size;
 }
@@ -40,9 +47,10 @@ void Text::drawGraphic(const UiPainter& painter, const Rect& screen) {
     const int pixels = std::max(1, static_cast<int>(std::lround(fontSizeUsed() * unitsToPixels)));
     TTF_Font* face = font->atSize(pixels);
     if (!face) return;
-    const Drawn want{text_, font, pixels, wrap_ ? static_cast<int>(screen.width) : 0, alignment_};
-    if (!(want == drawn_)) {
-        drawn_ = want;
+    const int wrapWidth = wrap_ ? static_cast<int>(screen.width) : 0;
+    if (drawn_.text != text_ || drawn_.font != font || drawn_.pixels != pixels ||
+        drawn_.wrapWidth != wrapWidth || drawn_.alignment != alignment_) {
+        drawn_ = {text_, font, pixels, wrapWidth, alignment_};
         ++drawnVersion_;
     }
     const TextureCache::Entry* tex = painter.textures->get(*this, drawnVersion_, [&] {

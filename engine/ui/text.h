@@ -69,10 +69,6 @@ private:
         int minSize = 0, maxSize = 0;
         bool wrap = false;
         int size = 0;
-        bool operator==(const Fit& o) const {
-            return text == o.text && font == o.font && box == o.box && minSize == o.minSize &&
-                   maxSize == o.maxSize && wrap == o.wrap;
-        }
     };
     mutable Fit fit_;
     // What the texture shows, so it is drawn again only when that changes.
@@ -81,7 +77,6 @@ private:
         const Font* font = nullptr;
         int pixels = 0, wrapWidth = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
-        bool operator==(const Drawn&) const = default;
     };
     Drawn drawn_;
     std::uint64_t drawnVersion_ = 0;

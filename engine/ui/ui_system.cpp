@@ -43,18 +43,20 @@ void UiSystem::removeCanvas(Canvas& canvas) {
     std::erase(canvases_, &canvas);
 }
 
-std::vector<Graphic*> UiSystem::graphicsInOrder() const {
-    std::vector<Canvas*> order = canvases_;
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
-    std::vector<Graphic*> out;
-    for (const Canvas* c : order) collect(c->object(), out);
-    return out;
+const std::vector<Graphic*>& UiSystem::graphicsInOrder() const {
+    canvasOrder_ = canvases_;
+    // Few canvases: an insertion sort, stable and without allocating.
+    for (std::size_t i = 1; i < canvasOrder_.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 && canvasOrder_[j - 1]->sortingOrder() > canvasOrder_[j]->sortingOrder(); --j)
+            std::swap(canvasOrder_[j - 1], canvasOrder_[j]);
+    graphics_.clear();
+    for (const Canvas* c : canvasOrder_) collect(c->object(), graphics_);
+    return graphics_;
 }
 
 Graphic* UiSystem::raycast(Vec2 screen) const {
-    const std::vector<Graphic*> all = graphicsInOrder();
+    const std::vector<Graphic*>& all = graphicsInOrder();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Graphic* g = *it;
         if (!g->raycastTarget()) continue;

@@ -52,13 +52,16 @@ public:
                      platform::ScreenSize screen) override;
 
 private:
-    // The graphics of the canvases in draw order.
-    std::vector<Graphic*> graphicsInOrder() const;
+    // The graphics of the canvases in draw order, gathered into a buffer kept between
+    // frames.
+    const std::vector<Graphic*>& graphicsInOrder() const;
 
     Ref<EventPump> pump_;
     Ref<RenderSystem> render_;
     std::uint64_t listenToken_ = 0;
     std::vector<Canvas*> canvases_;
+    mutable std::vector<Canvas*> canvasOrder_;
+    mutable std::vector<Graphic*> graphics_;
     Ref<Selectable> pressed_;
     Ref<Selectable> selected_;
 };
