@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
     auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
         engine, std::move(target), eng::RenderSettings{project->sortingLayers}));
     engine.addSystem(std::make_unique<eng::ui::UiSystem>(engine));
+    // The sound card with the window; headless runs mix on the virtual device, in game time.
+    eng::AudioSystem::install(engine, options.headless ? eng::AudioSystem::Output::Virtual
+                                                       : eng::AudioSystem::Output::Device);
     for (const Screenshot& shot : options.screenshots)
         render.requestScreenshot(shot.atTime, shot.file);
 
