@@ -14,6 +14,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
+#include "engine/input/collider_pointer.h"
 #include "engine/input/input.h"
 #include "engine/input/monkey.h"
 #include "engine/input/script_driver.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     }
     engine.addSystem(std::make_unique<eng::EventPump>(window ? &*window : nullptr));
     eng::Input::of(engine);  // after the pump, so it reads each frame's events in that frame
+    eng::ColliderPointer::of(engine);
     auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
         engine, std::move(target), eng::RenderSettings{project->sortingLayers}));
     engine.addSystem(std::make_unique<eng::ui::UiSystem>(engine));
