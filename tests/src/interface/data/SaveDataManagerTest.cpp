@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/platform/quality.h"
@@ -204,6 +205,18 @@ struct RejectedCase {
     std::string message;
 };
 
+void expectRejected(std::span<const RejectedCase> cases) {
+    for (const RejectedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.write(SaveDataManager::getInstance());
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST_F(SettingsTest, RejectedWritesChangeNothing) {
     const std::string volume = "Invalid value, must be between 0f and 1f!";
     const std::string quality = "Invalid value, must be between 0 and 3!";
@@ -219,15 +232,7 @@ TEST_F(SettingsTest, RejectedWritesChangeNothing) {
     const std::string before = fileText();
     int events = 0;
     settings().SettingsChanged.add([&](SettingsType) { ++events; });
-    for (const RejectedCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            c.write(settings());
-            ADD_FAILURE() << "no exception";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-    }
+    expectRejected(cases);
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(events, 0);
     EXPECT_FLOAT_EQ(settings().backgroundVolume(), 0.126f);
@@ -361,15 +366,7 @@ TEST_F(SettingsTest, BadCustomFlagsAreRefusedAndNothingIsStored) {
     };
     settings();
     const std::string before = fileText();
-    for (const RejectedCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            c.write(settings());
-            ADD_FAILURE() << "no exception";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-    }
+    expectRejected(cases);
     EXPECT_EQ(fileText(), before);
     EXPECT_EQ(file()["QUALITY"], "2");
 }
