@@ -33,8 +33,10 @@ int DrawList::rankOf(std::string_view layer) const {
 void DrawList::add(Renderer& r) {
     r.list_ = this;
     r.slot_ = entries_.size();
-    entries_.push_back({&r, rankOf(r.sortingLayerName()), r.sortingOrder(), nextSerial_++, 0, 0});
-    dirty_ = pathsStale_ = true;
+    entries_.push_back(
+        {&r, rankOf(r.sortingLayerName()), r.sortingOrder(), nextSerial_++, 0, 0, true});
+    ++movedCount_;
+    pathsStale_ = true;
 }
 
 void DrawList::remove(Renderer& r) {
@@ -48,14 +50,17 @@ void DrawList::keyChanged(Renderer& r) {
     Entry& e = entries_[r.slot_];
     e.rank = rankOf(r.sortingLayerName());
     e.order = r.sortingOrder();
-    dirty_ = true;
+    if (!e.moved) {
+        e.moved = true;
+        ++movedCount_;
+    }
 }
 
 bool DrawList::hierarchyMoved() const {
     const std::span<Object* const> roots = engine_.rootObjects();
     for (const Entry& e : entries_) {
-        if (!e.renderer) continue;
-        if (e.stepCount == 0) return true;
+        // A renderer that just came has no way yet.
+        if (!e.renderer || e.stepCount == 0) continue;
         const Step* way = steps_.data() + e.firstStep;
         // Checked from the root down, so each object read is known to be alive.
         if (way[0].index >= roots.size() || roots[way[0].index] != way[0].object) return true;
@@ -100,33 +105,68 @@ void DrawList::compact() {
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].renderer->slot_ = i;
 }
 
+bool DrawList::before(const Entry& a, const Entry& b) const {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.order != b.order) return a.order < b.order;
+    // Hierarchy order: the ways compared by sibling index, a parent before its children.
+    const std::uint32_t n = std::min(a.stepCount, b.stepCount);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t x = steps_[a.firstStep + i].index, y = steps_[b.firstStep + i].index;
+        if (x != y) return x < y;
+    }
+    if (a.stepCount != b.stepCount) return a.stepCount < b.stepCount;
+    return a.serial < b.serial;
+}
+
 void DrawList::sort() {
     compact();
-    const Step* steps = steps_.data();
-    std::sort(entries_.begin(), entries_.end(), [steps](const Entry& a, const Entry& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        if (a.order != b.order) return a.order < b.order;
-        // Hierarchy order: the ways compared by sibling index, a parent before its children.
-        const std::uint32_t n = std::min(a.stepCount, b.stepCount);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const std::uint32_t x = steps[a.firstStep + i].index, y = steps[b.firstStep + i].index;
-            if (x != y) return x < y;
+    std::sort(entries_.begin(), entries_.end(),
+              [this](const Entry& a, const Entry& b) { return before(a, b); });
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].renderer->slot_ = i;
+        entries_[i].moved = false;
+    }
+    movedCount_ = 0;
+    ++sortCount_;
+}
+
+void DrawList::mergeMoved() {
+    // The unmoved entries keep their order: the moved ones are taken out, sorted among
+    // themselves and merged back.
+    scratch_.clear();
+    std::size_t kept = 0;
+    for (const Entry& e : entries_) {
+        if (!e.renderer) continue;
+        if (e.moved) {
+            scratch_.push_back(e);
+            scratch_.back().moved = false;
+        } else {
+            entries_[kept++] = e;
         }
-        if (a.stepCount != b.stepCount) return a.stepCount < b.stepCount;
-        return a.serial < b.serial;
-    });
+    }
+    entries_.resize(kept);
+    holes_ = 0;
+    const auto less = [this](const Entry& a, const Entry& b) { return before(a, b); };
+    std::sort(scratch_.begin(), scratch_.end(), less);
+    merged_.clear();
+    std::merge(entries_.begin(), entries_.end(), scratch_.begin(), scratch_.end(),
+               std::back_inserter(merged_), less);
+    entries_.swap(merged_);
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].renderer->slot_ = i;
-    dirty_ = false;
+    movedCount_ = 0;
     ++sortCount_;
 }
 
 const std::vector<Renderer*>& DrawList::ordered() {
-    if (pathsStale_ || hierarchyMoved()) {
-        assignPaths();
-        dirty_ = true;
+    const bool moved = hierarchyMoved();
+    if (moved || pathsStale_) assignPaths();
+    const bool changed =
+        moved || movedCount_ > 0 || holes_ > 0 || ordered_.size() != entries_.size();
+    if (moved) {
+        sort();
+    } else if (movedCount_ > 0) {
+        mergeMoved();
     }
-    const bool changed = dirty_ || holes_ > 0 || ordered_.size() != entries_.size();
-    if (dirty_) sort();
     // Leaving keeps the others' order: closing the gaps needs no sort.
     compact();
     if (changed) {

@@ -1,8 +1,9 @@
 #pragma once
-// The world's renderers in draw order. The order is kept between frames and sorted again
-// only when a renderer comes, goes, changes its layer or order, or moves in the hierarchy.
-// When nothing changed, a frame only checks that each renderer's way from the root still
-// holds: the entries and their ways lie in two flat arrays, so that check stays cheap.
+// The world's renderers in draw order. The order is kept between frames. Renderers that
+// come or change their layer or order are merged into it (the others keep their order, so
+// that costs one pass); only a move in the hierarchy sorts everything again. When nothing
+// changed, a frame only checks that each renderer's way from the root still holds: the
+// entries and their ways lie in two flat arrays, so that check stays cheap.
 
 #include <cstdint>
 #include <string>
@@ -50,12 +51,15 @@ private:
         std::uint64_t serial;  // the last tie-breaker: when it came
         std::uint32_t firstStep;
         std::uint32_t stepCount;
+        bool moved;  // came or changed its key since the last ordering
     };
 
     bool hierarchyMoved() const;
     void assignPaths();
     void walk(Object& o, std::uint32_t index);
+    bool before(const Entry& a, const Entry& b) const;
     void sort();
+    void mergeMoved();
     void compact();
 
     Engine& engine_;
@@ -65,8 +69,9 @@ private:
     std::vector<Step> steps_;  // the entries' ways, each a run of steps
     std::vector<Step> way_;    // the way being walked
     std::vector<Renderer*> ordered_;
+    std::vector<Entry> scratch_, merged_;  // buffers of mergeMoved(), kept
+    std::size_t movedCount_ = 0;
     std::size_t holes_ = 0;
-    bool dirty_ = false;
     bool pathsStale_ = false;
     std::uint64_t nextSerial_ = 0;
     std::uint64_t sortCount_ = 0;

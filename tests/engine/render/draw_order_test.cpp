@@ -1,7 +1,10 @@
 // Draw order: sorting layer rank, then order in layer, then hierarchy order, read back
 // from the pixels of a headless frame.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -110,6 +113,60 @@ TEST_F(DrawOrder, NothingChangedMeansNoSort) {
     engine.findObject("S3")->getComponent<eng::SpriteRenderer>()->setSortingOrder(9);
     frame();
     EXPECT_EQ(render.drawList().sortCount(), sorts + 1);
+}
+
+// The order kept between frames, merged and re-sorted as renderers come, go, change and
+// move, always equals the order worked out from scratch.
+TEST_F(DrawOrder, KeptOrderAlwaysMatchesAFreshSort) {
+    const std::vector<std::string> layers{"Background", "Default", "Characters", "Foreground"};
+    auto& rng = eng::random();
+    std::vector<eng::Object*> groups;
+    for (int g = 0; g < 3; ++g) groups.push_back(&engine.createObject("G" + std::to_string(g)));
+    std::vector<eng::SpriteRenderer*> all;
+    auto addOne = [&] {
+        eng::Object& o =
+            engine.createObject("R", groups[static_cast<std::size_t>(rng.range(0, 2))]);
+        auto& r = o.addComponent<eng::SpriteRenderer>();
+        r.setSortingLayerName(layers[static_cast<std::size_t>(rng.range(0, 3))]);
+        r.setSortingOrder(rng.range(0, 4));
+        all.push_back(&r);
+    };
+    auto wayOf = [](const eng::Object& o) {
+        std::vector<int> way;
+        for (const eng::Object* p = &o; p; p = p->parent())
+            way.insert(way.begin(), p->siblingIndex());
+        return way;
+    };
+    auto expectedBefore = [&](const eng::Renderer* a, const eng::Renderer* b) {
+        const auto rank = [&](const eng::Renderer* r) {
+            return std::find(layers.begin(), layers.end(), r->sortingLayerName()) - layers.begin();
+        };
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return wayOf(a->object()) < wayOf(b->object());
+    };
+    for (int i = 0; i < 40; ++i) addOne();
+    for (int round = 0; round < 30; ++round) {
+        for (int k = 0; k < 4; ++k) {
+            auto* r = all[static_cast<std::size_t>(rng.range(0, static_cast<int>(all.size()) - 1))];
+            if (rng.range(0, 1) == 0) {
+                r->setSortingOrder(rng.range(0, 4));
+            } else {
+                r->setSortingLayerName(layers[static_cast<std::size_t>(rng.range(0, 3))]);
+            }
+        }
+        if (round % 3 == 0) addOne();
+        if (round % 4 == 1)
+            all[static_cast<std::size_t>(rng.range(0, 9))]->object().setSiblingIndex(0);
+        if (round % 5 == 2)
+            all[static_cast<std::size_t>(rng.range(0, 9))]->setEnabled(round % 2 == 0);
+        const std::vector<eng::Renderer*>& got = render.drawList().ordered();
+        std::vector<eng::Renderer*> want;
+        for (auto* r : all)
+            if (r->isActiveAndEnabled()) want.push_back(r);
+        std::stable_sort(want.begin(), want.end(), expectedBefore);
+        ASSERT_EQ(got, want) << "round " << round;
+    }
 }
 
 TEST_F(DrawOrder, UnknownLayerWarnsAndDrawsOnDefault) {
