@@ -19,9 +19,9 @@ class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(b2Vec2 point, std::vector<Collider2D*>& out) : point_(point), out_(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        Collider2D* c = colliderOf(fixture);
-        if (fixture->TestPoint(point_) && std::find(out_.begin(), out_.end(), c) == out_.end())
-            out_.push_back(c);
+        // A collider of several convex parts may be reported more than once: the caller
+        // drops the repeats after sorting, which keeps a crowded point linear-logarithmic.
+        if (fixture->TestPoint(point_)) out_.push_back(colliderOf(fixture));
         return true;
     }
 
@@ -70,6 +70,7 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& collide
     world_.QueryAABB(&query, b2AABB{p - margin, p + margin});
     std::sort(colliders.begin(), colliders.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
+    colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance) {

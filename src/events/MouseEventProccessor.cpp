@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/static_reset.h"
@@ -39,31 +40,89 @@ int MouseEventProccessor::getIntFromEnd(const std::string& name) {
     return value;
 }
 
-IMouseEventSystem* MouseEventProccessor::firstListener(eng::Object& object) {
+namespace {
+
+// Whether a registered type listens, found once per type: hit-testing a crowded point asks
+// it of every component under the pointer, several times a frame.
+bool typeListens(eng::Component* c) {
+    // A handful of types at most: a flat list is the quickest lookup.
+    static std::vector<std::pair<const eng::TypeInfo*, bool>> known;
+    const eng::TypeInfo* type = c->typeInfo();
+    if (!type) return dynamic_cast<IMouseEventSystem*>(c) != nullptr;
+    for (const auto& [t, listens] : known)
+        if (t == type) return listens;
+    const bool listens = dynamic_cast<IMouseEventSystem*>(c) != nullptr;
+    known.emplace_back(type, listens);
+    return listens;
+}
+
+bool hasListener(const eng::Object& object) {
     for (eng::Component* c : object.components())
-        if (auto* l = dynamic_cast<IMouseEventSystem*>(c); l && !c->isDestroying()) return l;
+        if (!c->isDestroying() && typeListens(c)) return true;
+    return false;
+}
+
+const eng::SpriteRenderer* spriteOf(const eng::Object& object) {
+    static const eng::TypeInfo* sprite = &eng::typeInfoOf<eng::SpriteRenderer>();
+    for (eng::Component* c : object.components()) {
+        if (c->isDestroying()) continue;
+        if (c->typeInfo() == sprite) return static_cast<const eng::SpriteRenderer*>(c);
+        if (!c->typeInfo())
+            if (const auto* s = dynamic_cast<const eng::SpriteRenderer*>(c)) return s;
+    }
     return nullptr;
 }
 
+}  // namespace
+
+IMouseEventSystem* MouseEventProccessor::firstListener(eng::Object& object) {
+    for (eng::Component* c : object.components())
+        if (!c->isDestroying() && typeListens(c)) return dynamic_cast<IMouseEventSystem*>(c);
+    return nullptr;
+}
+
+namespace {
+
+// What ranks a hit, read once per hit.
+struct HitRank {
+    bool present = false;
+    bool listens = false;
+    bool drawn = false;
+    int layer = 0;
+    int order = 0;
+};
+
+HitRank rankOf(const eng::Collider2D* hit) {
+    HitRank r;
+    if (!hit) return r;
+    r.present = true;
+    r.listens = hasListener(hit->object());
+    if (!r.listens) return r;
+    if (const auto* sprite = spriteOf(hit->object())) {
+        r.drawn = true;
+        r.layer = MouseEventProccessor::getIntFromEnd(sprite->sortingLayerName());
+        r.order = sprite->sortingOrder();
+    }
+    return r;
+}
+
+int compare(const HitRank& a, const HitRank& b) {
+    if (a.present != b.present) return a.present ? 1 : -1;
+    if (!a.present) return 0;
+    if (a.listens != b.listens) return a.listens ? 1 : -1;
+    if (!a.listens) return 0;
+    if (a.drawn != b.drawn) return a.drawn ? 1 : -1;
+    if (!a.drawn) return 0;
+    if (a.layer != b.layer) return a.layer < b.layer ? -1 : 1;
+    if (a.order != b.order) return a.order < b.order ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
 int MouseEventProccessor::compareRenderOrder(const eng::Collider2D* hit1,
                                              const eng::Collider2D* hit2) {
-    if (!hit1 || !hit2) return hit1 == hit2 ? 0 : (hit1 ? 1 : -1);
-    const bool listens1 = firstListener(hit1->object()) != nullptr;
-    const bool listens2 = firstListener(hit2->object()) != nullptr;
-    if (listens1 != listens2) return listens1 ? 1 : -1;
-    if (!listens1) return 0;
-    const auto* r1 = hit1->object().getComponent<eng::SpriteRenderer>();
-    const auto* r2 = hit2->object().getComponent<eng::SpriteRenderer>();
-    if (r1 && r2) {
-        const int layer1 = getIntFromEnd(r1->sortingLayerName());
-        const int layer2 = getIntFromEnd(r2->sortingLayerName());
-        if (layer1 != layer2) return layer1 < layer2 ? -1 : 1;
-        if (r1->sortingOrder() != r2->sortingOrder())
-            return r1->sortingOrder() < r2->sortingOrder() ? -1 : 1;
-        return 0;
-    }
-    if (r1 || r2) return r1 ? 1 : -1;
-    return 0;
+    return compare(rankOf(hit1), rankOf(hit2));
 }
 
 eng::Collider2D* MouseEventProccessor::getHit(eng::Vec2 worldPoint) {
@@ -71,11 +130,17 @@ eng::Collider2D* MouseEventProccessor::getHit(eng::Vec2 worldPoint) {
     // exactly the colliders under that point.
     eng::PhysicsWorld::of(engine()).overlapPointAll(worldPoint, hits_);
     if (hits_.empty()) return nullptr;
-    std::stable_sort(hits_.begin(), hits_.end(),
-                     [](const eng::Collider2D* a, const eng::Collider2D* b) {
-                         return compareRenderOrder(a, b) < 0;
-                     });
-    eng::Collider2D* top = hits_.back();
+    // The last of the hits sorted by rank is the highest one: one pass finds it, each hit
+    // ranked once.
+    eng::Collider2D* top = nullptr;
+    HitRank topRank;
+    for (eng::Collider2D* hit : hits_) {
+        const HitRank rank = rankOf(hit);
+        if (!top || compare(rank, topRank) >= 0) {
+            top = hit;
+            topRank = rank;
+        }
+    }
     return top && top->object().activeInHierarchy() ? top : nullptr;
 }
 
