@@ -31,6 +31,7 @@ public:
     }
 
 protected:
+    // Join and leave the draw list; a subclass that overrides them calls them.
     void onEnable() override;
     void onDisable() override;
 

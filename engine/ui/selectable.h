@@ -45,6 +45,7 @@ public:
     }
 
 protected:
+    // A subclass that overrides these calls them.
     void onEnable() override { refreshLook(); }
     void onDisable() override;
     void refreshLook();
