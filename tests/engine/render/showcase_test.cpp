@@ -46,7 +46,8 @@ TEST_F(Showcase, LoadsCleanlyAndStacksByLayer) {
     EXPECT_TRUE(log.entries().empty()) << log.entries().front().text;
     const eng::Color robotBlue{0x42 / 255.0f, 0xa5 / 255.0f, 0xf5 / 255.0f, 1};
     const eng::Color houseWall{1, 0xcc / 255.0f, 0x80 / 255.0f, 1};
-    EXPECT_COLOUR(425, 530, robotBlue);  // the robot (Foreground2) in front of the house (Foreground1)
+    EXPECT_COLOUR(425, 530,
+                  robotBlue);  // the robot (Foreground2) in front of the house (Foreground1)
     EXPECT_COLOUR(300, 540, houseWall);
     // The cloud (Foreground3, nearly opaque white) over the sun (Background0).
     const eng::Color c = at(150, 140);
