@@ -177,6 +177,14 @@ TEST_F(AudioSourceTest, ANewClipStopsAndStartsFromItsBeginning) {
     EXPECT_FLOAT_EQ(source.time(), 0.02f);
 }
 
+TEST_F(AudioSourceTest, CommandsBeyondTheQueueArriveCompleteAndInOrder) {
+    source.play();
+    for (int i = 0; i < 10000; ++i) source.setVolume(i % 2 == 0 ? 0.75f : 0.25f);
+    steps(2);  // more than the queue holds: the rest follows within the frame or the next
+    EXPECT_FLOAT_EQ(lastLeft(), 0.5f * 0.25f);
+    EXPECT_FLOAT_EQ(source.time(), 0.04f);
+}
+
 TEST_F(AudioSourceTest, SourcesBeyondTheVoiceLimitStaySilentAfterOneWarning) {
     eng::LogCapture log;
     std::vector<eng::AudioSource*> sources;
