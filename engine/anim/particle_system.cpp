@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/platform/quality.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite_renderer.h"
@@ -106,6 +107,9 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::draw(const DrawContext& ctx) {
+    // The lowest graphics quality draws no particle effects (they still run, so effects
+    // end and announce their end as ever).
+    if (!platform::particleEffects()) return;
     const float half = startSize / 2;
     for (const Particle& p : particles_) {
         const float u = p.age / p.lifetime;

@@ -87,11 +87,20 @@ private:
         life_ = l;
         if (l) ++l->handles;
     }
+// GCC 12 cannot see that a block shared by two handles outlives the first release and
+// warns of a use after free when both are inlined together.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     void release() {
-        if (life_ && --life_->handles == 0 && !life_->alive) delete life_;
+        LifeBlock* l = std::exchange(life_, nullptr);
         ptr_ = nullptr;
-        life_ = nullptr;
+        if (l && --l->handles == 0 && !l->alive) delete l;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     T* ptr_ = nullptr;
     LifeBlock* life_ = nullptr;

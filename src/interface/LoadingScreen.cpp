@@ -1,0 +1,93 @@
+#include "src/interface/LoadingScreen.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "src/events/MouseEventProccessor.h"
+#include "src/interface/data/SaveDataManager.h"
+
+namespace TavroUtils::Interface {
+
+using Events::MouseEventProccessor;
+
+namespace {
+constexpr eng::Color white(float alpha) {
+    return {1, 1, 1, alpha};
+}
+}  // namespace
+
+eng::SpriteRenderer* LoadingScreen::animSprite() const {
+    return animObject ? animObject->getComponent<eng::SpriteRenderer>() : nullptr;
+}
+
+void LoadingScreen::awake() {
+    auto clear = [](eng::SpriteRenderer* r) {
+        if (r) r->setColor(white(0));
+    };
+    clear(bg.get());
+    for (auto& c : characters) clear(c.get());
+    clear(animSprite());
+    eng::keepAcrossScenes(object());
+}
+
+void LoadingScreen::lateUpdate() {
+    if (const eng::Camera* camera = eng::Camera::main()) {
+        const eng::Vec3 c = camera->transform().position();
+        transform().setPosition({c.x, c.y, 0});
+    }
+}
+
+void LoadingScreen::fade(eng::SpriteRenderer* renderer, float alpha, std::function<void()> done) {
+    if (!renderer) {
+        if (done) done();
+        return;
+    }
+    eng::Ref<eng::SpriteRenderer> target(renderer);
+    auto tween = eng::tween::to(
+                     &object(), [target] { return target ? target->color() : white(0); },
+                     [target](eng::Color c) {
+                         if (target) target->setColor(c);
+                     },
+                     white(alpha), duration)
+                     .setEase(eng::Ease::Linear);
+    if (done) tween.onComplete(std::move(done));
+}
+
+void LoadingScreen::startFadeIn() {
+    MouseEventProccessor::Instance().setCaptureEvents(false);
+    for (auto& c : characters) fade(c.get(), 1);
+    fade(bg.get(), 1, [this] { fadedIn(); });
+    fade(animSprite(), 1);
+}
+
+void LoadingScreen::fadedIn() {
+    FadeDone.raise(*this, 1);
+}
+
+void LoadingScreen::startFadeOut(eng::AsyncOperation load) {
+    currentOp = std::move(load);
+    startTask(checkLoad());
+}
+
+eng::Task LoadingScreen::checkLoad() {
+    while (!currentOp->isDone()) co_await eng::wait(0.2f);
+    fade(animSprite(), 0);
+    for (auto& c : characters) fade(c.get(), 0);
+    fade(bg.get(), 0, [this] { fadedOut(); });
+}
+
+void LoadingScreen::fadedOut() {
+    const bool mayHoldMessageBox = eng::engine().activeSceneName() == "Interface" &&
+                                   Data::SaveDataManager::getInstance().OfflineVideoStorage();
+    if (!mayHoldMessageBox) MouseEventProccessor::Instance().setCaptureEvents(true);
+    eng::log::info("Re-enabled mouse");
+    FadeDone.raise(*this, 0);
+    eng::log::info("Sent Fade Done 0");
+    eng::destroy(object());
+    eng::log::info("Destroyed loading screen");
+}
+
+}  // namespace TavroUtils::Interface
+
+ENG_COMPONENT(TavroUtils::Interface::LoadingScreen);
