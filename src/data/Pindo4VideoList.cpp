@@ -1,0 +1,3 @@
+#include "src/data/Pindo4VideoList.h"
+
+ENG_COMPONENT(TavroUtils::Interface::Android::Pindo4VideoList);
