@@ -1,0 +1,89 @@
+#include "src/interface/Video/DefaultVideoPlayerNavigator.h"
+
+#include "engine/core/engine.h"
+#include "src/interface/Events/NavigationEventSystem.h"
+#include "src/interface/InterfacePlayList/ActionList.h"
+#include "src/interface/Navigation/Navigator.h"
+
+namespace TavroUtils::Interface::Video {
+
+using Events::NavigationEventParams;
+using InterfacePlayList::ActionList;
+using InterfacePlayList::ActionSubType;
+using InterfacePlayList::ActionType;
+using Navigation::Navigator;
+
+void DefaultVideoPlayerNavigator::advance() {
+    if (ActionList* chapter = ActionList::currentChapter())
+        chapter->ProccessAction(true);
+    else
+        loadScene(targetScene());
+}
+
+void DefaultVideoPlayerNavigator::doSkip() {
+    if (isChapterVideo())
+        advance();
+    else
+        Navigator::getInstance().LoadLevel(targetScene());
+}
+
+void DefaultVideoPlayerNavigator::goBack() {
+    if (!isChapterVideo()) {
+        loadScene(config ? config->prevScene : "");
+        return;
+    }
+    Events::NavigationEventSystem::getInstance().dispatchNavivigationStartEvent(
+        std::make_shared<NavigationEventParams>(
+            NavigationEventParams::EventType::START,
+            NavigationEventParams::NavigationTargetType::CAPITOL, ""));
+}
+
+void DefaultVideoPlayerNavigator::doContinue() {
+    advance();
+}
+
+void DefaultVideoPlayerNavigator::doRestart() {
+    if (config && !config->prevScene.empty()) {
+        Navigator::getInstance().LoadLevel(config->prevScene);
+        return;
+    }
+    ActionList* chapter = ActionList::currentChapter();
+    if (!chapter) {
+        loadScene(targetScene());
+        return;
+    }
+    --chapter->currentIndex;
+    chapter->ProccessAction(false);
+}
+
+void DefaultVideoPlayerNavigator::videoDone() {
+    if (!isChapterVideo()) {
+        loadScene(targetScene());
+        return;
+    }
+    ActionList* chapter = ActionList::currentChapter();
+    if (chapter) {
+        const auto& current = chapter->CurrentAction();
+        // After a game's outro the player stays on its last frame, with its buttons.
+        if (current.type == ActionType::GAME &&
+            current.subType != ActionSubType::NONE_BLOCKING_OUTRO)
+            return;
+    }
+    advance();
+}
+
+void DefaultVideoPlayerNavigator::loadScene(const std::string& levelName) {
+    if (!config || config->useLoadingScreen) {
+        Navigator& navigator = Navigator::getInstance();
+        if (navigator.currentNavParam)
+            navigator.currentNavParam->targetType =
+                NavigationEventParams::NavigationTargetType::CAPITOL;
+        navigator.LoadLevel(levelName);
+        return;
+    }
+    eng::engine().loadSceneAsync(levelName);
+}
+
+}  // namespace TavroUtils::Interface::Video
+
+ENG_COMPONENT(TavroUtils::Interface::Video::DefaultVideoPlayerNavigator);

@@ -1,0 +1,42 @@
+#pragma once
+// The player's usual routes: a chapter video follows the chapter playlist, any other video
+// the scenes its configuration names.
+//
+// | operation  | chapter video                              | non-chapter video       |
+// |------------|--------------------------------------------|-------------------------|
+// | doSkip     | the playlist's next entry                  | load targetScene        |
+// | goBack     | the chapter screen                         | loadScene(prevScene)    |
+// | doContinue | the playlist's next entry                  | the same                |
+// | doRestart  | prevScene "": the entry before the current | the same                |
+// |            | one again; otherwise load prevScene        |                         |
+// | videoDone  | stay on a GAME entry unless it is          | loadScene(targetScene)  |
+// |            | NONE_BLOCKING_OUTRO; else the next entry   |                         |
+//
+// Without a current chapter, the playlist steps go to targetScene instead. loadScene goes
+// through the navigator behind the loading screen when the configuration asks for it (or
+// there is none), and is a plain scene load otherwise (the logo to "VideoDownloader").
+
+#include "engine/core/registry.h"
+#include "src/interface/Video/VideoPlayerNavigator.h"
+
+namespace TavroUtils::Interface::Video {
+
+class DefaultVideoPlayerNavigator : public VideoPlayerNavigator {
+public:
+    void doSkip() override;
+    void goBack() override;
+    void doContinue() override;
+    void doRestart() override;
+    void loadScene(const std::string& levelName) override;
+    void videoDone() override;
+
+    static void describe(eng::Describe<DefaultVideoPlayerNavigator>&) {}
+
+private:
+    bool isChapterVideo() const { return config && !config->isNonChapterVideo; }
+    // The playlist's next entry, or targetScene without a current chapter.
+    void advance();
+    std::string targetScene() const { return config ? config->targetScene : ""; }
+};
+
+}  // namespace TavroUtils::Interface::Video

@@ -1,0 +1,155 @@
+// The default navigator's routes for chapter and other videos, on a small playlist.
+
+#include <gmock/gmock.h>
+
+#include "src/interface/Events/NavigationEventSystem.h"
+#include "src/interface/InterfacePlayList/ActionList.h"
+#include "src/interface/MovieConfig.h"
+#include "src/interface/Navigation/Navigator.h"
+#include "src/interface/Video/DefaultVideoPlayerNavigator.h"
+#include "tests/src/interface/interface_test_support.h"
+
+namespace {
+
+using namespace TavroUtils::Interface;
+using InterfacePlayList::ActionList;
+using InterfacePlayList::ActionSubType;
+using InterfacePlayList::ActionType;
+using Video::DefaultVideoPlayerNavigator;
+
+enum class Op { Skip, Back, Continue, Restart, Done };
+
+struct Case {
+    const char* name;
+    Op op;
+    bool chapterVideo;
+    const char* prevScene;
+    const char* targetScene;
+    int index;            // the playlist position; -1: no current chapter
+    const char* loading;  // the scene the navigator is asked to load, or "" for none
+    int indexAfter;
+};
+
+class Routes : public InterfaceTesting::FlowTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine.loadSceneNow("Interface"));
+        Navigation::Navigator::getInstance()
+            .setLoadingScreenTemplate<InterfaceTesting::FakeLoadingScreen>(
+                engine.loadTemplate("templates/FakeLoading.json"));
+        ActionList::AddCapitol({{ActionType::MOVIE, "cap1part1", ActionSubType::PART},
+                                {ActionType::GAME, "cap1game1", ActionSubType::NONE},
+                                {ActionType::MOVIE, "cap1part2", ActionSubType::PART},
+                                {ActionType::GAME, "cap2game1", ActionSubType::NONE_BLOCKING_OUTRO},
+                                {ActionType::MOVIE, "cap1part3", ActionSubType::PART}});
+        log.clear();
+    }
+    DefaultVideoPlayerNavigator& navigatorFor(const Case& c) {
+        MovieConfig::Create("x.mp4", c.targetScene, c.prevScene, true, true, false, false,
+                            !c.chapterVideo, MovieConfig::MovieType::NORMAL);
+        auto& n = engine.createObject("Player").addComponent<DefaultVideoPlayerNavigator>();
+        n.config = MovieConfig::Consume();
+        return n;
+    }
+    std::vector<std::string> loads() const {
+        std::vector<std::string> out;
+        for (const std::string& line : log.texts(eng::LogLevel::Info))
+            if (line.rfind("Loading:", 0) == 0) out.push_back(line.substr(8));
+        return out;
+    }
+};
+
+TEST_P(Routes, LeadWhereTheConfigurationAndThePlaylistSay) {
+    const Case& c = GetParam();
+    if (c.index >= 0) {
+        ActionList::currentChapterIndex = 0;
+        ActionList::currentChapter()->currentIndex = c.index;
+    }
+    DefaultVideoPlayerNavigator& n = navigatorFor(c);
+    switch (c.op) {
+        case Op::Skip:
+            n.doSkip();
+            break;
+        case Op::Back:
+            n.goBack();
+            break;
+        case Op::Continue:
+            n.doContinue();
+            break;
+        case Op::Restart:
+            n.doRestart();
+            break;
+        case Op::Done:
+            n.videoDone();
+            break;
+    }
+    const std::vector<std::string> expected = std::string(c.loading).empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.loading};
+    EXPECT_EQ(loads(), expected);
+    if (c.index >= 0) {
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, c.indexAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DefaultVideoPlayerNavigator, Routes,
+    ::testing::Values(
+        Case{"skipChapter", Op::Skip, true, "", "", 0, "cap1game1", 1},
+        Case{"skipOther", Op::Skip, false, "Interface", "Interface_Capitol", 0, "Interface_Capitol",
+             0},
+        Case{"backChapter", Op::Back, true, "", "", 0, "Interface_Capitol", 0},
+        Case{"backOther", Op::Back, false, "Interface_Capitol", "Interface", 0, "Interface_Capitol",
+             0},
+        Case{"continueChapter", Op::Continue, true, "", "", 0, "cap1game1", 1},
+        Case{"continueOther", Op::Continue, false, "Interface", "Interface", 2, "cap2game1", 3},
+        Case{"restartReplaysTheEntryBefore", Op::Restart, true, "", "", 2, "cap1game1", 1},
+        Case{"restartToPrevScene", Op::Restart, true, "Interface", "", 2, "Interface", 2},
+        Case{"doneOnABlockingGame", Op::Done, true, "", "", 1, "", 1},
+        Case{"doneOnANonBlockingGame", Op::Done, true, "", "", 3, "VideoPlayer", 4},
+        Case{"doneOnAMovie", Op::Done, true, "", "", 0, "cap1game1", 1},
+        Case{"doneWithoutChapter", Op::Done, true, "", "Interface", -1, "Interface", 0},
+        Case{"skipWithoutChapter", Op::Skip, true, "", "Interface", -1, "Interface", 0},
+        Case{"doneOther", Op::Done, false, "Interface", "Interface_Capitol", 1, "Interface_Capitol",
+             1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class LoadScene : public InterfaceTesting::FlowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine.loadSceneNow("Interface"));
+        Navigation::Navigator::getInstance()
+            .setLoadingScreenTemplate<InterfaceTesting::FakeLoadingScreen>(
+                engine.loadTemplate("templates/FakeLoading.json"));
+    }
+};
+
+TEST_F(LoadScene, GoesBehindTheLoadingScreenAsAChapterScreenRequestWhenAsked) {
+    MovieConfig::Create("intro.mp4", "Interface_Capitol", "Interface", true, true, false, false,
+                        true, MovieConfig::MovieType::NORMAL);
+    auto& n = engine.createObject("Player").addComponent<DefaultVideoPlayerNavigator>();
+    n.config = MovieConfig::Consume();
+    Navigation::Navigator& navigator = Navigation::Navigator::getInstance();
+    navigator.currentNavParam = std::make_shared<Events::NavigationEventParams>(
+        Events::NavigationEventParams::EventType::COMPLETE,
+        Events::NavigationEventParams::NavigationTargetType::MOVIE, "");
+    n.loadScene("Interface_Capitol");
+    EXPECT_TRUE(navigator.isLoading());
+    EXPECT_EQ(navigator.currentNavParam->targetType,
+              Events::NavigationEventParams::NavigationTargetType::CAPITOL);
+}
+
+TEST_F(LoadScene, IsAPlainLoadWithoutTheLoadingScreenOtherwise) {
+    MovieConfig::Create("logo.mp4", "VideoPlayer", "VideoPlayer", false, false, false, false, true,
+                        MovieConfig::MovieType::STREAMING_ASSETS);
+    auto& n = engine.createObject("Player").addComponent<DefaultVideoPlayerNavigator>();
+    n.config = MovieConfig::Consume();
+    log.clear();
+    n.loadScene("VideoPlayer");
+    EXPECT_FALSE(Navigation::Navigator::getInstance().isLoading());
+    engine.step(0.02f);
+    EXPECT_EQ(engine.activeSceneName(), "VideoPlayer");
+    EXPECT_THAT(log.texts(eng::LogLevel::Info), ::testing::ElementsAre());
+}
+
+}  // namespace
