@@ -211,3 +211,27 @@ TEST_F(TweenTest, SequencePlaysItsPartsOnATimeline) {
 }
 
 }  // namespace
+
+#include "engine/tween/target_tweens.h"
+
+namespace {
+
+TEST_F(TweenTest, DrawnThingsFadeAndColourLinkedToTheirObject) {
+    auto& sprite = object.addComponent<eng::SpriteRenderer>();
+    auto& line = engine.createObject("Line").addComponent<eng::LineRenderer>();
+    line.setStartColor({1, 0, 0, 1});
+    line.setEndColor({0, 0, 1, 1});
+    eng::tween::fade(sprite, 0, 0.2f).setEase(eng::Ease::Linear);
+    eng::tween::fade(line, 0.5f, 0.2f).setEase(eng::Ease::Linear);
+    steps(2);
+    EXPECT_NEAR(sprite.color().a, 0.5, 1e-4);
+    EXPECT_NEAR(line.startColor().a, 0.75, 1e-4);
+    EXPECT_NEAR(line.endColor().a, 0.75, 1e-4);
+    EXPECT_EQ(line.endColor().b, 1) << "colours kept";
+    steps(2);
+    eng::tween::color(sprite, {0, 1, 0, 1}, 0.1f).setEase(eng::Ease::Linear);
+    steps(2);
+    EXPECT_EQ(sprite.color(), (eng::Color{0, 1, 0, 1}));
+}
+
+}  // namespace
