@@ -1,0 +1,27 @@
+#pragma once
+// The start-up object of the first scene: at the end of the first frame it binds the
+// settings store, hands the loading screen to the navigator, applies the stored graphics
+// quality and sound volumes, and opens the logo video.
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+#include "engine/core/template_ref.h"
+
+namespace TavroUtils::Interface {
+
+class GlobalInit : public eng::Component {
+public:
+    eng::Template loadingScreenTemplate;
+
+    static void describe(eng::Describe<GlobalInit>& d) {
+        d.field("loadingScreenTemplate", &GlobalInit::loadingScreenTemplate);
+    }
+
+protected:
+    void awake() override;
+
+private:
+    eng::Task startUp();
+};
+
+}  // namespace TavroUtils::Interface
