@@ -20,6 +20,7 @@
 #include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/system_actions.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
     }
     eng::platform::setContentRoot(engine.contentRoot());
     eng::platform::setProductFolder(project->dataFolder);
+    // A run with a window may open addresses and folders and quit; a headless one says so.
+    eng::platform::setSystemActionsEnabled(!options.headless);
     if (!options.dataDir.empty()) eng::platform::setPersistentDataPath(options.dataDir);
 
     std::unique_ptr<eng::RenderTarget> target;

@@ -25,6 +25,8 @@ std::optional<ProjectSettings> loadProjectSettings(const std::filesystem::path& 
         }
         s.sortingLayers = j.value("sortingLayers", s.sortingLayers);
         s.qualityLevels = j.value("qualityLevels", s.qualityLevels);
+        s.siteUrl = j.value("siteUrl", s.siteUrl);
+        s.storeUrl = j.value("storeUrl", s.storeUrl);
         if (j.contains("physics") && j["physics"].contains("gravity")) {
             const auto& g = j["physics"]["gravity"];
             s.gravity = {g.at(0).get<float>(), g.at(1).get<float>()};

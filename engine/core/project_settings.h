@@ -21,6 +21,9 @@ struct ProjectSettings {
     std::vector<std::string> qualityLevels;
     // "physics": { "gravity": [x, y] }
     Vec2 gravity{0, -9.81f};
+    // The product's web page and its maker's page in the app store.
+    std::string siteUrl;
+    std::string storeUrl;
 };
 
 // Reads content/project.json; on a missing or broken file returns nothing and fills `error`.

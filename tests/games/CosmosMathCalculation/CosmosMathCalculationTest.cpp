@@ -44,11 +44,12 @@ protected:
         std::filesystem::create_symlink(book / "project.json", content / "project.json");
         std::filesystem::create_symlink(book / "scenes/cap1game1.json",
                                         content / "scenes/cap1game1.json");
-        eng::platform::setPersistentDataPath(root_ / "data");
         eng::EngineOptions options;
         options.contentRoot = content;
         options.randomSeed = 20240611;
         engine = std::make_unique<eng::Engine>(options);
+        // After the engine, whose making resets the platform's paths.
+        eng::platform::setPersistentDataPath(root_ / "data");
     }
     ~SpaceDivisionTest() override {
         engine.reset();

@@ -26,11 +26,11 @@ using TavroUtils::Events::MouseEventType;
 TEST(DifficultySelectorSceneTest, EachChoiceSetsItsLevelAndPlaysTheGameAfterIt) {
     char pattern[] = "/tmp/tavro-difficulty-XXXXXX";
     const std::filesystem::path data = mkdtemp(pattern);
-    eng::platform::setPersistentDataPath(data);
     for (const auto& [choice, level] : {std::pair{"Medie", 0}, std::pair{"Mare", 1}}) {
         SCOPED_TRACE(choice);
         eng::Engine engine{
             eng::EngineOptions{std::filesystem::path(TAVRO_SOURCE_DIR) / "content", 1}};
+        eng::platform::setPersistentDataPath(data);  // after the engine, which resets it
         ASSERT_TRUE(engine.loadSceneNow("Init"));
         // The book's chapter 2 opens its first game with the difficulty choice.
         ActionList::currentChapterIndex = 1;

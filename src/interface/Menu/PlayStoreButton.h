@@ -1,0 +1,29 @@
+#pragma once
+// Opens the maker's page in the app store, the product's "storeUrl"
+// (content/project.json), in the system's browser on a click.
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+
+namespace eng {
+class Object;
+}
+
+namespace TavroUtils::Events {
+enum class MouseEventType;
+}
+
+namespace TavroUtils::Interface {
+
+class PlayStoreButton : public eng::Component {
+public:
+    static void describe(eng::Describe<PlayStoreButton>&) {}
+
+protected:
+    void start() override;
+
+private:
+    void onMouse(eng::Object& target, ::TavroUtils::Events::MouseEventType type);
+};
+
+}  // namespace TavroUtils::Interface

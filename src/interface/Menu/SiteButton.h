@@ -1,0 +1,33 @@
+#pragma once
+// Opens the product's web page in the system's browser on a click. The address is `url`
+// when the scene sets one, otherwise the product's "siteUrl" (content/project.json).
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+
+namespace eng {
+class Object;
+}
+
+namespace TavroUtils::Events {
+enum class MouseEventType;
+}
+
+namespace TavroUtils::Interface {
+
+class SiteButton : public eng::Component {
+public:
+    std::string url;
+
+    static void describe(eng::Describe<SiteButton>& d) { d.field("url", &SiteButton::url); }
+
+protected:
+    void start() override;
+
+private:
+    void onMouse(eng::Object& target, ::TavroUtils::Events::MouseEventType type);
+};
+
+}  // namespace TavroUtils::Interface

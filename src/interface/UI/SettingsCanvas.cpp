@@ -1,0 +1,86 @@
+#include "src/interface/UI/SettingsCanvas.h"
+
+#include "engine/core/object.h"
+#include "engine/platform/quality.h"
+#include "src/data/ActionListSave.h"
+#include "src/data/SettingsFactory.h"
+#include "src/events/MouseEventProccessor.h"
+
+namespace TavroUtils::Interface::UI {
+
+void SettingsCanvas::wire() {
+    settings = ::TavroUtils::Data::SettingsFactory::Settings();
+    canvas = object().getComponent<eng::ui::Canvas>();
+    if (qualityButtons[0]) qualityButtons[0]->onClick.add(*this, [this] { changeQuality(-1); });
+    if (qualityButtons[1]) qualityButtons[1]->onClick.add(*this, [this] { changeQuality(1); });
+    if (applyButton) applyButton->onClick.add(*this, [this] { applyVisuals(); });
+    if (closeButton) closeButton->onClick.add(*this, [this] { closeMe(); });
+    if (resetProgressButton) resetProgressButton->onClick.add(*this, [this] { doResetProgress(); });
+    if (offlineVidToggle) offlineVidToggle->object().setActive(true);
+    initDone = true;
+}
+
+void SettingsCanvas::Activate() {
+    if (!initDone) wire();
+    ::TavroUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(false);
+    if (settings) {
+        if (offlineVidToggle) offlineVidToggle->setIsOn(settings->OfflineVideoStorage());
+        if (qualityText) qualityText->setText(settings->QualityLevelName());
+    }
+    currentQualityIndex = eng::platform::qualityLevel();
+    // The listeners come back only after the sliders show the stored volumes, so opening
+    // the dialog writes no setting.
+    for (const auto* slider : {&sfxVolumeSlider, &voiceVolumeSlider})
+        if (*slider) (*slider)->onValueChanged.clear();
+    if (settings) {
+        if (sfxVolumeSlider) {
+            sfxVolumeSlider->setValue(settings->sfxVolume());
+            sfxVolumeSlider->onValueChanged.add(*this,
+                                                [this](float v) { settings->setSfxVolume(v); });
+        }
+        if (voiceVolumeSlider) {
+            voiceVolumeSlider->setValue(settings->voiceVolume());
+            voiceVolumeSlider->onValueChanged.add(*this,
+                                                  [this](float v) { settings->setVoiceVolume(v); });
+        }
+    }
+    show(true);
+}
+
+void SettingsCanvas::closeMe() {
+    show(false);
+    dispatchClosed();
+}
+
+void SettingsCanvas::doResetProgress() {
+    auto& progress = ::TavroUtils::Interface::Data::ActionListSave::getInstance();
+    progress.setCurrentChapterIndex(0);
+    progress.setCurrentActionIndex(0);
+    progress.applySettingsChange();
+}
+
+void SettingsCanvas::changeQuality(int direction) {
+    const int next = currentQualityIndex + direction;
+    if (next < 0 || next >= eng::platform::qualityLevelCount()) return;
+    currentQualityIndex = next;
+    if (qualityText)
+        qualityText->setText(eng::platform::qualityLevelNames()[static_cast<std::size_t>(next)]);
+}
+
+void SettingsCanvas::applyVisuals() {
+    if (settings && offlineVidToggle) settings->setOfflineVideoStorage(offlineVidToggle->isOn());
+    startTask(closeLater());
+    if (settings && currentQualityIndex != settings->QualityLevel()) {
+        settings->setQualityLevel(currentQualityIndex);
+        eng::platform::setQualityLevel(currentQualityIndex);
+    }
+}
+
+eng::Task SettingsCanvas::closeLater() {
+    co_await eng::wait(0.1f);
+    closeMe();
+}
+
+}  // namespace TavroUtils::Interface::UI
+
+ENG_COMPONENT(TavroUtils::Interface::UI::SettingsCanvas);

@@ -1,0 +1,296 @@
+// The main menu's small button components, built in code: chapter and intro buttons, the
+// close button, spoken names, the pulsing effect and the buttons that open pages and
+// folders.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/input/key_code.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/paths.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "src/data/ActionListSave.h"
+#include "src/data/SettingsFactory.h"
+#include "src/events/MouseEventSystem.h"
+#include "src/interface/Events/NavigationEventSystem.h"
+#include "src/interface/InterfacePlayList/ActionList.h"
+#include "src/interface/Menu/CapButton.h"
+#include "src/interface/Menu/FolderButton.h"
+#include "src/interface/Menu/InterfaceCloseButton.h"
+#include "src/interface/Menu/MenuVoices.h"
+#include "src/interface/Menu/NameSayer.h"
+#include "src/interface/Menu/PlayStoreButton.h"
+#include "src/interface/Menu/ScalePulser.h"
+#include "src/interface/Menu/SiteButton.h"
+#include "src/interface/MovieConfig.h"
+#include "src/interface/Navigation/Navigator.h"
+#include "src/interface/data/SaveDataManager.h"
+#include "src/sound/SoundManager.h"
+
+namespace {
+
+using namespace TavroUtils::Interface;
+using InterfacePlayList::ActionList;
+using InterfacePlayList::ActionSubType;
+using InterfacePlayList::ActionType;
+using InterfacePlayList::InterfaceAction;
+using TavroUtils::Events::MouseEventProccessor;
+using TavroUtils::Events::MouseEventSystem;
+using TavroUtils::Events::MouseEventType;
+using TargetType = Events::NavigationEventParams::NavigationTargetType;
+
+// The book's product settings and sounds, but no scenes: a load the buttons ask for is
+// refused by the engine and the test's objects stay.
+class MenuButtonsTest : public ::testing::Test {
+protected:
+    static std::filesystem::path makeRoot() {
+        char pattern[] = "/tmp/tavro-menu-XXXXXX";
+        const std::filesystem::path root = mkdtemp(pattern);
+        const std::filesystem::path book = std::filesystem::path(TAVRO_SOURCE_DIR) / "content";
+        std::filesystem::create_directories(root / "content");
+        std::filesystem::create_symlink(book / "project.json", root / "content/project.json");
+        std::filesystem::create_directory_symlink(book / "sounds", root / "content/sounds");
+        return root;
+    }
+    // After the engine, whose making resets the platform's paths.
+    MenuButtonsTest() { eng::platform::setPersistentDataPath(root_ / "data/tavro"); }
+    ~MenuButtonsTest() override { std::filesystem::remove_all(root_); }
+
+    void SetUp() override {
+        for (int c = 0; c < 3; ++c)
+            ActionList::AddCapitol({{ActionType::MOVIE, "part1", ActionSubType::PART},
+                                    {ActionType::MOVIE, "part2", ActionSubType::PART},
+                                    {ActionType::GAME, "game1", ActionSubType::NONE}});
+        Events::NavigationEventSystem::getInstance().NavigationStartEvent.add(
+            [this](std::shared_ptr<Events::NavigationEventParams> p) {
+                requests.push_back(p->targetType);
+            });
+    }
+
+    // A sprite button: a sprite, a collider and the component under test.
+    template <class T>
+    T& spriteButton(const std::string& name) {
+        eng::Object& o = engine.createObject(name);
+        o.addComponent<eng::SpriteRenderer>();
+        o.addComponent<eng::CircleCollider2D>();
+        T& t = o.addComponent<T>();
+        engine.step(0.02f);
+        return t;
+    }
+    static void send(eng::Object& o, MouseEventType type) {
+        o.getComponent<MouseEventSystem>()->dispatchMouse(type);
+    }
+    void pressKey(eng::KeyCode key) {
+        auto& pump = *engine.system<eng::EventPump>();
+        pump.inject(eng::InputEvent::keyDown(static_cast<int>(key)));
+        engine.step(0.02f);
+        pump.inject(eng::InputEvent::keyUp(static_cast<int>(key)));
+        engine.step(0.02f);
+    }
+
+    std::filesystem::path root_ = makeRoot();
+    eng::Engine engine{eng::EngineOptions{root_ / "content", 5}};
+    eng::LogCapture log;
+    std::vector<TargetType> requests;
+};
+
+TEST_F(MenuButtonsTest, AChapterButtonOpensItsChapterAtTheStoredPosition) {
+    auto& progress = Data::ActionListSave::getInstance();
+    progress.setCurrentChapterIndex(1);
+    progress.setCurrentActionIndex(2);
+    for (const auto& [name, chapter, position] :
+         {std::tuple{"cap1", 0, 0}, std::tuple{"cap2", 1, 2}, std::tuple{"cap3", 2, 0}}) {
+        SCOPED_TRACE(name);
+        requests.clear();
+        ActionList::chapters[static_cast<std::size_t>(chapter)]->currentIndex = 1;
+        eng::Object& button = spriteButton<CapButton>(name).object();
+        EXPECT_TRUE(MouseEventProccessor::Instance().captureMouseMouveEvents);
+        send(button, MouseEventType::DOWN);
+        send(button, MouseEventType::ENTER);
+        EXPECT_TRUE(requests.empty()) << "only a click opens";
+        send(button, MouseEventType::CLICK);
+        EXPECT_EQ(ActionList::currentChapterIndex, chapter);
+        EXPECT_EQ(ActionList::chapters[static_cast<std::size_t>(chapter)]->currentIndex, position);
+        EXPECT_THAT(requests, ::testing::ElementsAre(TargetType::CAPITOL));
+        EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Loading:Interface_Capitol"));
+        eng::destroy(button);
+        engine.step(0.02f);
+    }
+}
+
+TEST_F(MenuButtonsTest, TheIntroButtonPlaysTheIntroFromWhereItIsKept) {
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        requests.clear();
+        eng::Object& o = engine.createObject("intro");
+        o.addComponent<eng::SpriteRenderer>();
+        o.addComponent<eng::CircleCollider2D>();
+        o.addComponent<CapButton>().isIntroOffline = offline;
+        engine.step(0.02f);
+        send(o, MouseEventType::CLICK);
+        auto config = MovieConfig::Consume();
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->targetMovie, "intro.mp4");
+        EXPECT_EQ(config->targetScene, "Interface");
+        EXPECT_EQ(config->prevScene, "Interface");
+        EXPECT_TRUE(config->skipable);
+        EXPECT_TRUE(config->useLoadingScreen);
+        EXPECT_FALSE(config->showControlUI);
+        EXPECT_FALSE(config->showRestartAndContinue);
+        EXPECT_TRUE(config->isNonChapterVideo);
+        EXPECT_EQ(config->type, offline ? MovieConfig::MovieType::STREAMING_ASSETS
+                                        : MovieConfig::MovieType::NORMAL);
+        EXPECT_THAT(requests, ::testing::ElementsAre(TargetType::MOVIE));
+        eng::destroy(o);
+        engine.step(0.02f);
+    }
+}
+
+TEST_F(MenuButtonsTest, AChapterButtonWithoutANumberFailsAndNothingHappens) {
+    eng::Object& button = spriteButton<CapButton>("capitol").object();
+    ActionList::currentChapterIndex = 2;
+    send(button, MouseEventType::CLICK);
+    EXPECT_EQ(log.texts(eng::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(ActionList::currentChapterIndex, 2);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(MenuButtonsTest, AUiToolkitChapterButtonOpensOnItsOwnClick) {
+    eng::Object& o = engine.createObject("cap3");
+    o.addComponent<eng::ui::Image>();
+    auto& button = o.addComponent<eng::ui::Button>();
+    o.addComponent<CapButton>();
+    engine.step(0.02f);
+    EXPECT_EQ(o.getComponent<MouseEventSystem>(), nullptr) << "the UI takes the pointer itself";
+    button.click();
+    EXPECT_EQ(ActionList::currentChapterIndex, 2);
+    EXPECT_THAT(requests, ::testing::ElementsAre(TargetType::CAPITOL));
+}
+
+TEST_F(MenuButtonsTest, InterfaceButtonsMakeSpritesPointerTargets) {
+    eng::Object& sprite = spriteButton<InterfaceButton>("plain").object();
+    EXPECT_NE(sprite.getComponent<MouseEventSystem>(), nullptr);
+    EXPECT_TRUE(MouseEventProccessor::Instance().captureMouseMouveEvents);
+    eng::Object& ui = engine.createObject("ui");
+    ui.addComponent<eng::ui::Image>();
+    ui.addComponent<InterfaceButton>();
+    EXPECT_EQ(ui.getComponent<MouseEventSystem>(), nullptr);
+}
+
+TEST_F(MenuButtonsTest, TheCloseButtonQuitsOnAClickOrEscape) {
+    eng::Object& close = spriteButton<InterfaceCloseButton>("inchide").object();
+    send(close, MouseEventType::DOWN);
+    EXPECT_FALSE(log.contains(eng::LogLevel::Info, "Would quit the app"));
+    send(close, MouseEventType::CLICK);
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Would quit the app"), 1)
+        << "a headless run only says so";
+    pressKey(eng::KeyCode::Escape);
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Would quit the app"), 2);
+    EXPECT_FALSE(engine.quitRequested());
+}
+
+TEST_F(MenuButtonsTest, NameSayerSpeaksTheItemsNameWhileThePointerIsOnIt) {
+    auto& store = Data::SaveDataManager::getInstance();
+    TavroUtils::Data::SettingsFactory::setSettingsReference(store);
+    store.setVoiceVolume(0.4f);
+    eng::Object& voices = engine.createObject("Voices");
+    voices.setActive(false);
+    auto& list = voices.addComponent<MenuVoices>();
+    list.clips = {engine.assets().load<eng::AudioClip>("sounds/names/cap2.wav")};
+    voices.setActive(true);
+    const auto layer = TavroUtils::Sound::SoundManager::getInstance()->getLayerByName("VOICE");
+    layer->setVolume(1);
+
+    auto& sayer = spriteButton<NameSayer>("cap2");
+    EXPECT_FLOAT_EQ(layer->Volume(), 0.4f) << "the stored voice volume, when it starts";
+    send(sayer.object(), MouseEventType::ENTER);
+    ASSERT_NE(sayer.playingSound, nullptr);
+    EXPECT_EQ(sayer.playingSound->Name(), "cap2");
+    EXPECT_TRUE(sayer.playingSound->isPlaying());
+    const auto sound = sayer.playingSound;
+    send(sayer.object(), MouseEventType::EXIT);
+    EXPECT_EQ(sayer.playingSound, nullptr);
+    EXPECT_FALSE(sound->isPlaying());
+
+    auto& silent = spriteButton<NameSayer>("cuprins");
+    send(silent.object(), MouseEventType::ENTER);
+    EXPECT_EQ(silent.playingSound, nullptr) << "no clip of that name: nothing plays";
+    send(silent.object(), MouseEventType::EXIT);
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+}
+
+TEST_F(MenuButtonsTest, ScalePulserBreathesAroundTheRestScaleUntilItEnds) {
+    eng::Object& o = engine.createObject("autoplay");
+    o.transform().setLocalScale({2, 2, 1});
+    auto& pulser = o.addComponent<ScalePulser>();
+    engine.step(0.02f);
+    pulser.startPulsating();
+    pulser.startPulsating();  // replaces the pulse, never two at once
+    EXPECT_TRUE(pulser.isShaking());
+    auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 32 + 0.5f); ++i) engine.step(1.0f / 32);
+    };
+    run(0.25f);
+    EXPECT_NEAR(o.transform().localScale().x, 2.05f, 0.01f);
+    EXPECT_FLOAT_EQ(o.transform().localScale().z, 1);
+    run(0.25f);
+    EXPECT_NEAR(o.transform().localScale().x, 2.1f, 0.01f);
+    run(0.5f);
+    EXPECT_NEAR(o.transform().localScale().x, 2.0f, 0.01f);
+    run(0.25f);
+    EXPECT_NEAR(o.transform().localScale().y, 2.05f, 0.01f) << "and again";
+    pulser.endPulsating();
+    EXPECT_FALSE(pulser.isShaking());
+    EXPECT_FLOAT_EQ(o.transform().localScale().x, 2);
+    run(1);
+    EXPECT_FLOAT_EQ(o.transform().localScale().x, 2) << "nothing left running";
+}
+
+TEST_F(MenuButtonsTest, LinkButtonsOpenTheProductsAddresses) {
+    eng::Object& site = spriteButton<SiteButton>("site").object();
+    eng::Object& store = spriteButton<PlayStoreButton>("store").object();
+    send(site, MouseEventType::UP);
+    send(site, MouseEventType::CLICK);
+    send(store, MouseEventType::CLICK);
+    EXPECT_THAT(
+        log.texts(eng::LogLevel::Info),
+        ::testing::IsSupersetOf({"Would open: https://www.example.org/cartea-tavro",
+                                 "Would open: https://www.example.org/magazin/dezvoltator/tavro"}));
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Would open: https://www.example.org/cartea-tavro"),
+              1);
+
+    auto& own = spriteButton<SiteButton>("own");
+    own.url = "https://www.example.org/alta";
+    send(own.object(), MouseEventType::CLICK);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Would open: https://www.example.org/alta"));
+}
+
+TEST_F(MenuButtonsTest, FolderButtonsOpenTheResourceFolders) {
+    auto& hidden = spriteButton<FolderButton>("folder");
+    EXPECT_FALSE(hidden.object().activeSelf()) << "it hides itself when it starts";
+    hidden.object().setActive(true);  // as a scene of another product might
+    send(hidden.object(), MouseEventType::CLICK);
+    const std::string beside = (root_ / "data/Resurse").string();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, beside));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Would open: " + beside));
+
+    auto& here = spriteButton<FolderButtonQuillet>("folder2");
+    here.folderName = "Fișe";
+    send(here.object(), MouseEventType::CLICK);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info,
+                             "Would open: " + (std::filesystem::current_path() / "Fișe").string()));
+}
+
+}  // namespace
