@@ -1,9 +1,7 @@
 #include "engine/anim/animation_set.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/registry.h"
@@ -153,15 +151,10 @@ std::unique_ptr<AnimationSet> AnimationSet::parse(const std::string& text) {
 
 std::unique_ptr<AnimationSet> AnimationSet::loadFromFile(const std::string& fullPath,
                                                          std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + fullPath;
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!readTextFile(fullPath, text, error)) return nullptr;
     try {
-        return parse(text.str());
+        return parse(text);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

@@ -13,6 +13,9 @@
 
 namespace eng {
 
+// Reads a whole file; false with `error` filled when it cannot be read.
+bool readTextFile(const std::string& fullPath, std::string& text, std::string& error);
+
 class Asset : public Tracked {
 public:
     const std::string& path() const { return path_; }

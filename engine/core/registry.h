@@ -134,6 +134,14 @@ concept EnumWithEntries = std::is_enum_v<T> && requires(T e) {
     enumEntries(e);
 };
 
+// The name an enumeration's table gives a value ("" for a value without one).
+template <EnumWithEntries E>
+constexpr std::string_view enumName(E value) {
+    for (const auto& [name, v] : enumEntries(value))
+        if (v == value) return name;
+    return "";
+}
+
 template <class T>
 struct PlainCopy {
     static void copy(const T& from, T& to, const CopyContext&) { to = from; }

@@ -9,7 +9,7 @@ namespace TavroUtils::Events {
 void MouseEventLogger::start() {
     object().getOrAddComponent<MouseEventSystem>().MouseEvent.add(*this, [](eng::Object& target,
                                                                             MouseEventType type) {
-        eng::log::info("Mouse event: " + target.name() + " " + std::string(mouseEventName(type)));
+        eng::log::info("Mouse event: " + target.name() + " " + std::string(eng::enumName(type)));
     });
 }
 

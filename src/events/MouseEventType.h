@@ -26,11 +26,4 @@ constexpr auto enumEntries(MouseEventType) {
         P{"UP", MouseEventType::UP},       P{"EXIT", MouseEventType::EXIT}};
 }
 
-// "CLICK", "DOWN", ...
-constexpr std::string_view mouseEventName(MouseEventType type) {
-    for (const auto& [name, value] : enumEntries(type))
-        if (value == type) return name;
-    return "";
-}
-
 }  // namespace TavroUtils::Events

@@ -34,12 +34,4 @@ constexpr auto enumEntries(ActionSubType) {
                       P{"NONE_BLOCKING_OUTRO", ActionSubType::NONE_BLOCKING_OUTRO}};
 }
 
-// The enumeration's own name of a value: "GAME", "PART", ...
-template <class E>
-constexpr std::string_view nameOf(E value) {
-    for (const auto& [name, v] : enumEntries(value))
-        if (v == value) return name;
-    return "";
-}
-
 }  // namespace TavroUtils::Interface::InterfacePlayList

@@ -16,7 +16,8 @@ const IInterfaceActionNameParser& InterfaceAction::parser() const {
 }
 
 std::string InterfaceAction::ToString() const {
-    return target + " - " + std::string(nameOf(type)) + " - " + std::string(nameOf(subType));
+    return target + " - " + std::string(eng::enumName(type)) + " - " +
+           std::string(eng::enumName(subType));
 }
 
 }  // namespace TavroUtils::Interface::InterfacePlayList

@@ -44,7 +44,7 @@ protected:
         sprite.setSortingOrder(order);
         auto& m = o.addComponent<MouseEventSystem>();
         m.MouseEvent.add([this](eng::Object& target, MouseEventType type) {
-            events.push_back(target.name() + " " + std::string(mouseEventName(type)));
+            events.push_back(target.name() + " " + std::string(eng::enumName(type)));
         });
         return m;
     }
