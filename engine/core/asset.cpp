@@ -5,17 +5,22 @@
 
 namespace eng {
 
-std::unique_ptr<TextAsset> TextAsset::loadFromFile(const std::string& fullPath,
-                                                   std::string& error) {
+bool readTextFile(const std::string& fullPath, std::string& text, std::string& error) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
         error = "cannot open " + fullPath;
-        return nullptr;
+        return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+std::unique_ptr<TextAsset> TextAsset::loadFromFile(const std::string& fullPath,
+                                                   std::string& error) {
     auto asset = std::make_unique<TextAsset>();
-    asset->text_ = text.str();
+    if (!readTextFile(fullPath, asset->text_, error)) return nullptr;
     return asset;
 }
 
