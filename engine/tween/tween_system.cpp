@@ -56,6 +56,8 @@ Tween TweenSystem::make(Kind kind, Object* link, float seconds) {
     d.parent = -1;
     d.items.clear();  // keeps its capacity for the next timeline
     d.cursor = d.lastStart = 0;
+    d.onComplete = nullptr;
+    d.onStepComplete = nullptr;
     ++active_;
     return Tween(this, index, d.generation);
 }

@@ -156,6 +156,19 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsSilently) {
     EXPECT_EQ(eng::TweenSystem::of(engine).activeCount(), 0u);
 }
 
+TEST_F(TweenTest, AReusedSlotCarriesNoCallbackOfItsLastTween) {
+    int firstCalls = 0;
+    eng::tween::move(object, {1, 0, 0}, 0.1f)
+        .onStepComplete([&] { ++firstCalls; })
+        .onComplete([&] { ++firstCalls; });
+    steps(3);
+    ASSERT_EQ(firstCalls, 2);
+    eng::tween::move(object, {2, 0, 0}, 0.1f);  // takes the finished tween's slot
+    steps(3);
+    EXPECT_NEAR(x(), 2, 1e-6);
+    EXPECT_EQ(firstCalls, 2);
+}
+
 TEST_F(TweenTest, ColourAndAlphaThroughGetterAndSetter) {
     eng::Color c{1, 0, 0, 1};
     eng::tween::to(
