@@ -10,6 +10,8 @@
 namespace eng::detail {
 namespace {
 
+constexpr std::size_t RECEIVE_BUFFER_BYTES = 512 * 1024;
+
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -43,6 +45,8 @@ CurlTransfer::CurlTransfer(const std::string& url,
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);  // transfers run on threads of their own
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, "tavro/" TAVRO_VERSION);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    // Large reads: lesson videos are tens of megabytes, and each callback is a write.
+    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, static_cast<long>(RECEIVE_BUFFER_BYTES));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
@@ -69,7 +73,10 @@ void CurlTransfer::setTimeout(std::chrono::milliseconds timeout) {
 bool CurlTransfer::prepare() {
     if (!destination_) return true;
     file_ = std::fopen(destination_->c_str(), "wb");
-    if (file_) return true;
+    if (file_) {
+        std::setvbuf(file_, nullptr, _IOFBF, RECEIVE_BUFFER_BYTES);
+        return true;
+    }
     openError_ = "Cannot write " + destination_->string() + ": " + std::strerror(errno);
     return false;
 }

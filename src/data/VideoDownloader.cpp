@@ -217,10 +217,12 @@ void VideoDownloader::onLoadComplete(TavroUtils::Data::HTTPLoader& completed,
         finish(State::ERROR, "Error during download, skipping.");
         return;
     }
-    try {
-        eng::platform::replaceFileDurably(part, eng::platform::persistentDataPath() / name);
-    } catch (const std::system_error& e) {
-        eng::log::warning("Download of " + name + " could not be stored: " + e.what());
+    // A rename without waiting for the disk: the file is complete in the file system, and
+    // should a power cut still leave it short, the size check of the next run fetches it
+    // again. Waiting for the disk on every lesson would halve the download speed.
+    fs::rename(part, eng::platform::persistentDataPath() / name, ec);
+    if (ec) {
+        eng::log::warning("Download of " + name + " could not be stored: " + ec.message());
         fs::remove(part, ec);
         finish(State::ERROR, "Error during download, skipping.");
         return;
