@@ -8,6 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/platform/event_pump.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 
 namespace eng {
 namespace {
@@ -63,15 +64,21 @@ std::optional<KeyCode> ScriptDriver::keyByName(const std::string& name) {
 }
 
 Vec2 ScriptDriver::screenPointOf(const nlohmann::json& target) {
-    const Camera* camera = Camera::main();
     if (target.is_object() && target.contains("screen")) return pairOf(target["screen"]);
+    const Object* object = nullptr;
+    if (target.is_string()) {
+        object = Engine::current().findObject(target.get<std::string>());
+        if (!object) throw std::runtime_error("no active object at that path");
+        // A UI element is placed by its rectangle; its object's position is not used.
+        if (const auto* rect = object->getComponent<ui::RectTransform>())
+            return rect->screenRect().center();
+    }
+    const Camera* camera = Camera::main();
     if (!camera) throw std::runtime_error("there is no main camera");
     if (target.is_object() && target.contains("world"))
         return camera->worldToScreenPoint(pairOf(target["world"])).xy();
-    if (!target.is_string())
+    if (!object)
         throw std::runtime_error("a target is a path, {\"screen\": ...} or {\"world\": ...}");
-    Object* object = Engine::current().findObject(target.get<std::string>());
-    if (!object) throw std::runtime_error("no active object at that path");
     Vec3 at = object->transform().position();
     if (const auto* collider = object->getComponent<Collider2D>())
         if (auto bounds = collider->bounds()) at = Vec3(bounds->center());

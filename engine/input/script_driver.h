@@ -5,7 +5,8 @@
 //   { "wait": 1.5 }                      seconds of game time
 //   { "tap": "Pad/Key3" }                press, and release a frame later, on an object: at
 //                                        the centre of its collider (or its position),
-//                                        through the main camera
+//                                        through the main camera; a UI element at the
+//                                        middle of its rectangle
 //   { "tap": { "screen": [640, 360] } }  ... or at a screen point (pixels, y up)
 //   { "tap": { "world": [1.5, -2] } }    ... or at a world point
 //   { "press": TARGET }, { "move": TARGET }, { "release": TARGET }
