@@ -9,21 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
+#include "app/book_host.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
-#include "engine/core/project_settings.h"
-#include "engine/input/collider_pointer.h"
-#include "engine/input/input.h"
 #include "engine/input/monkey.h"
 #include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
-#include "engine/platform/paths.h"
-#include "engine/platform/system_actions.h"
-#include "engine/platform/window.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -126,52 +119,20 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
 
-    // Declared before the engine so that it closes after the engine's renderer.
-    std::optional<eng::Window> window;
-    eng::EngineOptions engineOptions;
-    if (!options.contentDir.empty()) engineOptions.contentRoot = options.contentDir;
-    engineOptions.randomSeed = options.seed;
-    eng::Engine engine(engineOptions);
-
-    std::string error;
-    auto project = eng::loadProjectSettings(engine.contentRoot(), error);
-    if (!project) {
-        eng::log::error("Cannot read the product settings: " + error);
-        return 1;
-    }
-    eng::platform::setContentRoot(engine.contentRoot());
-    eng::platform::setProductFolder(project->dataFolder);
-    // A run with a window may open addresses and folders and quit; a headless one says so.
-    eng::platform::setSystemActionsEnabled(!options.headless);
-    if (!options.dataDir.empty()) eng::platform::setPersistentDataPath(options.dataDir);
-
-    std::unique_ptr<eng::RenderTarget> target;
+    std::optional<tavro::BookHost> book;
     try {
-        if (options.headless) {
-            target =
-                std::make_unique<eng::HeadlessTarget>(project->windowWidth, project->windowHeight);
-        } else {
-            window.emplace(eng::WindowOptions{project->productName, project->windowWidth,
-                                              project->windowHeight});
-            target = std::make_unique<eng::WindowTarget>(*window);
-        }
+        book.emplace(tavro::BookOptions{options.headless, options.contentDir, options.dataDir,
+                                        options.seed});
     } catch (const std::exception& e) {
-        eng::log::error(std::string(e.what()) + (options.headless ? "" : " (try --headless)"));
+        eng::log::error(e.what());
         return 1;
     }
-    engine.addSystem(std::make_unique<eng::EventPump>(window ? &*window : nullptr));
-    eng::Input::of(engine);  // after the pump, so it reads each frame's events in that frame
-    eng::ColliderPointer::of(engine);
-    auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
-        engine, std::move(target), eng::RenderSettings{project->sortingLayers}));
-    engine.addSystem(std::make_unique<eng::ui::UiSystem>(engine));
-    // The sound card with the window; headless runs mix on the virtual device, in game time.
-    eng::AudioSystem::install(engine, options.headless ? eng::AudioSystem::Output::Virtual
-                                                       : eng::AudioSystem::Output::Device);
+    eng::Engine& engine = book->engine();
+    eng::RenderSystem& render = book->render();
     for (const Screenshot& shot : options.screenshots)
         render.requestScreenshot(shot.atTime, shot.file);
 
-    eng::EventPump& pump = *engine.system<eng::EventPump>();
+    eng::EventPump& pump = book->pump();
     eng::ScriptDriver* script = nullptr;
     if (!options.script.empty()) {
         try {
@@ -189,8 +150,7 @@ int main(int argc, char** argv) {
         engine.setQuitIgnored(true);
     }
 
-    const std::string scene = options.scene.empty() ? project->firstScene : options.scene;
-    if (!engine.loadSceneNow(scene)) return 1;
+    if (!book->openScene(options.scene)) return 1;
 
     eng::FrameLoopOptions loop;
     loop.maxSeconds = options.maxSeconds;

@@ -1,0 +1,67 @@
+#include "app/book_host.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/audio/audio_system.h"
+#include "engine/input/collider_pointer.h"
+#include "engine/input/input.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/system_actions.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace tavro {
+namespace {
+
+eng::EngineOptions engineOptions(const BookOptions& options) {
+    eng::EngineOptions o;
+    if (!options.contentDir.empty()) o.contentRoot = options.contentDir;
+    o.randomSeed = options.seed;
+    return o;
+}
+
+}  // namespace
+
+BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options)) {
+    std::string error;
+    auto project = eng::loadProjectSettings(engine_.contentRoot(), error);
+    if (!project) throw std::runtime_error("Cannot read the product settings: " + error);
+    project_ = *project;
+    eng::platform::setContentRoot(engine_.contentRoot());
+    eng::platform::setProductFolder(project_.dataFolder);
+    // A run with a window may open addresses and folders and quit; a headless one says so.
+    eng::platform::setSystemActionsEnabled(!options.headless);
+    if (!options.dataDir.empty()) eng::platform::setPersistentDataPath(options.dataDir);
+
+    std::unique_ptr<eng::RenderTarget> target;
+    try {
+        if (options.headless) {
+            target =
+                std::make_unique<eng::HeadlessTarget>(project_.windowWidth, project_.windowHeight);
+        } else {
+            window_.emplace(eng::WindowOptions{project_.productName, project_.windowWidth,
+                                               project_.windowHeight});
+            target = std::make_unique<eng::WindowTarget>(*window_);
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) +
+                                 (options.headless ? "" : " (try --headless)"));
+    }
+    pump_ = &engine_.addSystem(std::make_unique<eng::EventPump>(window_ ? &*window_ : nullptr));
+    eng::Input::of(engine_);  // after the pump, so it reads each frame's events in that frame
+    eng::ColliderPointer::of(engine_);
+    render_ = &engine_.addSystem(std::make_unique<eng::RenderSystem>(
+        engine_, std::move(target), eng::RenderSettings{project_.sortingLayers}));
+    engine_.addSystem(std::make_unique<eng::ui::UiSystem>(engine_));
+    // The sound card with the window; headless runs mix on the virtual device, in game time.
+    eng::AudioSystem::install(engine_, options.headless ? eng::AudioSystem::Output::Virtual
+                                                        : eng::AudioSystem::Output::Device);
+}
+
+bool BookHost::openScene(const std::string& scene) {
+    return engine_.loadSceneNow(scene.empty() ? project_.firstScene : scene);
+}
+
+}  // namespace tavro

@@ -1,0 +1,54 @@
+#pragma once
+// The book's engine as `tavro` makes it, for the executable and for whole-book tests: the
+// content and its product settings, the data folder, a window or a headless screen of the
+// product's size, and the systems of every run (event pump, input, pointer on colliders,
+// renderer, UI, audio on the sound card or, headless, on the virtual device).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/project_settings.h"
+#include "engine/platform/window.h"
+
+namespace eng {
+class EventPump;
+class RenderSystem;
+}  // namespace eng
+
+namespace tavro {
+
+struct BookOptions {
+    bool headless = false;
+    // Empty: the bundled content, and the default data folder.
+    std::string contentDir;
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+};
+
+class BookHost {
+public:
+    // Throws std::runtime_error with the line to log when the product settings cannot be
+    // read or the window cannot open.
+    explicit BookHost(const BookOptions& options);
+
+    eng::Engine& engine() { return engine_; }
+    const eng::ProjectSettings& project() const { return project_; }
+    eng::EventPump& pump() { return *pump_; }
+    eng::RenderSystem& render() { return *render_; }
+
+    // Loads `scene`, or the product's first scene when it is empty; false when the engine
+    // could not (it has logged why).
+    bool openScene(const std::string& scene = "");
+
+private:
+    // Before the engine, so that it closes after the engine's renderer.
+    std::optional<eng::Window> window_;
+    eng::Engine engine_;
+    eng::ProjectSettings project_;
+    eng::EventPump* pump_ = nullptr;
+    eng::RenderSystem* render_ = nullptr;
+};
+
+}  // namespace tavro
