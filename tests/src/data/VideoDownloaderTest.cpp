@@ -237,6 +237,11 @@ struct ListCase {
     const char* listText;  // served instead of a list of the files, when set
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnavailableList : public VideoDownloaderTest,
                         public ::testing::WithParamInterface<ListCase> {};
 
@@ -298,6 +303,10 @@ struct FaultCase {
     std::vector<std::string> faults;
     State outcome;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ServerFault : public VideoDownloaderTest, public ::testing::WithParamInterface<FaultCase> {};
 

@@ -30,6 +30,11 @@ struct Case {
     int indexAfter;
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Routes : public InterfaceTesting::FlowTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
