@@ -138,6 +138,9 @@ int main(int argc, char** argv) {
         try {
             script = &engine.addSystem(std::make_unique<eng::ScriptDriver>(
                 pump, eng::ScriptDriver::readScript(options.script)));
+            script->setScreenshotHandler([&](const std::string& file) {
+                render.requestScreenshot(engine.time().time, file);
+            });
         } catch (const std::exception& e) {
             eng::log::error(e.what());
             return 1;

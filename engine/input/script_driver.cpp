@@ -13,8 +13,8 @@
 namespace eng {
 namespace {
 
-const char* const STEP_KINDS[] = {"wait", "tap",     "press", "move", "release",
-                                  "key",  "keyDown", "keyUp", "hold"};
+const char* const STEP_KINDS[] = {"wait",    "tap",   "press", "move",    "release",  "key",
+                                  "keyDown", "keyUp", "hold",  "waitFor", "waitGone", "screenshot"};
 
 std::string describeStep(std::size_t index, const nlohmann::json& step) {
     return "Script step " + std::to_string(index + 1) + " (" + step.dump() + ")";
@@ -40,6 +40,9 @@ ScriptDriver::ScriptDriver(EventPump& pump, const nlohmann::json& script) : pump
         if (!known) throw std::invalid_argument(describeStep(i, step) + ": not a step");
         if ((step.contains("wait") || step.contains("hold")) && !step.begin()->is_number())
             throw std::invalid_argument(describeStep(i, step) + ": needs seconds");
+        for (const char* pathStep : {"waitFor", "waitGone", "screenshot"})
+            if (step.contains(pathStep) && !step[pathStep].is_string())
+                throw std::invalid_argument(describeStep(i, step) + ": needs a path");
         for (const char* keyStep : {"key", "keyDown", "keyUp"})
             if (step.contains(keyStep) && (!step[keyStep].is_string() || !keyByName(step[keyStep])))
                 throw std::invalid_argument(describeStep(i, step) + ": no such key");
@@ -108,6 +111,18 @@ void ScriptDriver::input(Engine& engine) {
         try {
             if (kind == "wait" || kind == "hold") {
                 waitUntil_ = now + arg.get<double>();
+                continue;
+            }
+            if (kind == "waitFor" || kind == "waitGone") {
+                const bool present = engine.findObject(arg.get<std::string>()) != nullptr;
+                if (present != (kind == "waitFor")) return;
+                ++next_;
+                continue;
+            }
+            if (kind == "screenshot") {
+                if (!screenshot_) throw std::runtime_error("this run takes no screenshots");
+                screenshot_(arg.get<std::string>());
+                ++next_;
                 continue;
             }
             if (kind == "key") {

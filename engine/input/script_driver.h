@@ -13,10 +13,18 @@
 //   { "key": "Escape" }                  key down, and up a frame later
 //   { "keyDown": "A" }, { "keyUp": "A" }
 //   { "hold": 0.5 }                      like wait: keeps what is held held
+//   { "waitFor": "Menu/Play" }           until an active object is at that path
+//   { "waitGone": "Loading" }            until none is
+//   { "screenshot": "menu.png" }         the screen of this frame, through the handler
+//                                        set with setScreenshotHandler
+//
+// Waiting for objects keeps a script in step with scene loads and videos whose length in
+// game time varies from run to run.
 //
 // A step naming an object that is not there, or a key without a name, ends the script
 // with an error naming the step.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +47,11 @@ public:
 
     void input(Engine& engine) override;
 
+    // Receives the file of each screenshot step; without one such a step fails.
+    void setScreenshotHandler(std::function<void(const std::string&)> handler) {
+        screenshot_ = std::move(handler);
+    }
+
     bool finished() const { return next_ >= steps_.size() && pendingUp_.empty(); }
     bool failed() const { return failed_; }
 
@@ -56,6 +69,7 @@ private:
     double waitUntil_ = -1;
     std::vector<InputEvent> pendingUp_;  // the second half of taps and key presses
     bool failed_ = false;
+    std::function<void(const std::string&)> screenshot_;
 };
 
 }  // namespace eng
