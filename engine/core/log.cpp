@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
 
 struct LogState {
+    std::mutex lock;
     bool printToStdout = true;
     std::vector<LogCapture*> captures;
 };
@@ -34,6 +36,7 @@ namespace log {
 
 void write(LogLevel level, std::string_view text) {
     LogState& s = state();
+    const std::lock_guard guard(s.lock);
     if (s.printToStdout) {
         std::string_view name = logLevelName(level);
         std::fprintf(stdout, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
@@ -53,17 +56,25 @@ void error(std::string_view text) {
     write(LogLevel::Error, text);
 }
 void setPrintToStdout(bool on) {
+    const std::lock_guard guard(state().lock);
     state().printToStdout = on;
 }
 
 }  // namespace log
 
 LogCapture::LogCapture() {
+    const std::lock_guard guard(state().lock);
     state().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    const std::lock_guard guard(state().lock);
     std::erase(state().captures, this);
+}
+
+void LogCapture::clear() {
+    const std::lock_guard guard(state().lock);
+    entries_.clear();
 }
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
@@ -71,12 +82,14 @@ bool LogCapture::contains(LogLevel level, std::string_view text) const {
 }
 
 int LogCapture::count(LogLevel level, std::string_view text) const {
+    const std::lock_guard guard(state().lock);
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
         return e.level == level && e.text == text;
     }));
 }
 
 std::vector<std::string> LogCapture::texts(LogLevel level) const {
+    const std::lock_guard guard(state().lock);
     std::vector<std::string> out;
     for (const LogEntry& e : entries_)
         if (e.level == level) out.push_back(e.text);

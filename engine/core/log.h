@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: three levels, any number of sinks. The default sink prints one line
 // per message to standard output, prefixed by its level; tests add a LogCapture.
+// Any thread may write (the downloader's worker does): each message is written whole,
+// under one lock.
 
 #include <functional>
 #include <string>
@@ -36,12 +38,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Read on the main thread while no other thread writes; the queries below may be
+    // asked at any time.
     const std::vector<LogEntry>& entries() const { return entries_; }
     bool contains(LogLevel level, std::string_view text) const;
     int count(LogLevel level, std::string_view text) const;
     // Texts of the given level, in order.
     std::vector<std::string> texts(LogLevel level) const;
-    void clear() { entries_.clear(); }
+    void clear();
 
 private:
     friend void log::write(LogLevel, std::string_view);

@@ -1,0 +1,30 @@
+// The log written from several threads at once, as the downloader's worker does beside the
+// main thread.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace {
+
+TEST(Log, MessagesFromSeveralThreadsAllReachTheCapture) {
+    eng::LogCapture log;
+    constexpr int PER_THREAD = 5000;
+    std::vector<std::thread> writers;
+    for (const char* text : {"from one", "from another", "from a third"})
+        writers.emplace_back([text] {
+            for (int i = 0; i < PER_THREAD; ++i) eng::log::info(text);
+        });
+    // The main thread asks meanwhile, as a test polling for a line does.
+    int seen = 0;
+    while (seen < PER_THREAD) seen = log.count(eng::LogLevel::Info, "from one");
+    for (std::thread& w : writers) w.join();
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "from another"), PER_THREAD);
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "from a third"), PER_THREAD);
+    EXPECT_EQ(log.entries().size(), 3u * PER_THREAD);
+}
+
+}  // namespace
