@@ -1,0 +1,293 @@
+// The book run whole, from its first scene, headless, with offline video storage on and a
+// content server of its own: logo, download of the lesson videos, the main menu, the intro
+// of the first run, auto-play through chapter 1's playlist into the space division game,
+// which the test plays on its pad, and on; a later run resumes at the stored position.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+#include "engine/core/log.h"
+#include "engine/platform/paths.h"
+#include "games/CosmosMathCalculation/CosmosMathCalculation.h"
+#include "src/data/JSONSaveFile.h"
+#include "src/data/VideoDownloader.h"
+#include "src/interface/InterfacePlayList/ActionList.h"
+#include "src/interface/Menu/MainInterface.h"
+#include "src/interface/Navigation/Navigator.h"
+#include "src/interface/Video/FullscreenPlayer.h"
+#include "tests/e2e/flow/book_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using BookFlow::BookRun;
+using TavroUtils::Interface::Android::VideoDownloader;
+using TavroUtils::Interface::InterfacePlayList::ActionList;
+using Progress = std::pair<int, int>;  // chapter index, entry index
+
+const fs::path BUNDLED = fs::path(TAVRO_SOURCE_DIR) / "content";
+
+fs::path makeFolder(const std::string& what) {
+    std::string pattern = "/tmp/tavro-e2e-" + what + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    return pattern;
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class BookFlowTest : public ::testing::Test {
+protected:
+    ~BookFlowTest() override {
+        // A failed run shows how far the book got.
+        if (HasFailure())
+            for (const eng::LogEntry& e : log.entries())
+                std::printf("[%s] %s\n", std::string(eng::logLevelName(e.level)).c_str(),
+                            e.text.substr(0, 300).c_str());
+        fs::remove_all(data_);
+        if (!content_.empty()) fs::remove_all(content_);
+    }
+
+    // The settings document as a first run leaves it, with offline video storage on.
+    void presetSettings(bool playedIntro) {
+        std::ofstream(data_ / "settings.sav")
+            << R"({"RESOLUTION":"1280x720", "BACKGROUND_VOLUME":"0.126", "SFX_VOLUME":"0.7", )"
+            << R"("VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"2", "PLAYED_INTRO":")"
+            << (playedIntro ? "true" : "false")
+            << R"(", "GGS_ASK_STATE":"true", "GGS_AUTO_LOGIN":"true", "VERSION":"8", )"
+            << R"("PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", )"
+            << R"("OFFLINE_VIDEO":"true"})";
+    }
+    void presetProgress(Progress at) {
+        std::ofstream(data_ / "progress.sav") << R"({"CURRENT_CHAPTER":")" << at.first
+                                              << R"(", "ACTION_INDEX":")" << at.second << R"("})";
+    }
+
+    // The listed lesson videos as an earlier, interrupted run left them: those for which
+    // `fetched` is true are missing and `shortFile` lacks its last byte; the others are
+    // complete.
+    std::vector<std::string> presetVideos(const std::function<bool(const std::string&)>& fetched,
+                                          const std::string& shortFile = "") {
+        std::vector<std::string> toFetch;
+        const nlohmann::json list = listed();
+        for (const auto& [key, file] : list.items()) {
+            const std::string name = file["name"];
+            if (fetched(name)) {
+                toFetch.push_back(name);
+                continue;
+            }
+            fs::copy_file(BUNDLED / "server" / name, data_ / name);
+            if (name == shortFile) {
+                fs::resize_file(data_ / name, fs::file_size(data_ / name) - 1);
+                toFetch.push_back(name);
+            }
+        }
+        return toFetch;
+    }
+    static nlohmann::json listed() {
+        return nlohmann::json::parse(readText(BUNDLED / "server" / "list.json"));
+    }
+
+    // The progress document as it is on disk now, read by the book's own document code.
+    Progress storedProgress() const {
+        TavroUtils::Data::JSONSaveFile doc("", "progress.sav", false, false);
+        return {doc["CURRENT_CHAPTER"].asInt(), doc["ACTION_INDEX"].asInt()};
+    }
+    nlohmann::json storedSettings() const {
+        return nlohmann::json::parse(readText(data_ / "settings.sav"));
+    }
+
+    // The bundled content with chapter 1's playlist changed by `edit`, for a run of the
+    // book as it would be with another playlist.
+    fs::path contentWithChapter1(const std::function<void(nlohmann::json&)>& edit) {
+        content_ = makeFolder("content");
+        for (const auto& entry : fs::directory_iterator(BUNDLED))
+            if (entry.path().filename() != "scenes")
+                fs::create_symlink(entry.path(), content_ / entry.path().filename());
+        fs::create_directory(content_ / "scenes");
+        for (const auto& scene : fs::directory_iterator(BUNDLED / "scenes"))
+            if (scene.path().filename() != "Init.json")
+                fs::create_symlink(scene.path(), content_ / "scenes" / scene.path().filename());
+        nlohmann::json init = nlohmann::json::parse(readText(BUNDLED / "scenes" / "Init.json"));
+        for (auto& object : init["objects"])
+            for (auto& component : object["components"])
+                if (component["type"] == "ProductConfig")
+                    edit(component["chapters"][0]["elements"]);
+        std::ofstream(content_ / "scenes" / "Init.json") << init.dump(2);
+        return content_;
+    }
+
+    // The entries of the analytics events "gameOver" recorded so far, in order.
+    nlohmann::json gameOvers() const {
+        nlohmann::json found = nlohmann::json::array();
+        std::istringstream lines(readText(data_ / "analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line);
+            if (event["event"] == "gameOver") found.push_back(event["entries"]);
+        }
+        return found;
+    }
+
+    int logged(const std::string& text) const {
+        int n = 0;
+        for (const eng::LogEntry& e : log.entries()) n += e.text == text;
+        return n;
+    }
+    // The lines come in this order in the log, with any others between them.
+    ::testing::AssertionResult inOrder(const std::vector<std::string>& lines) const {
+        std::size_t next = 0;
+        for (const eng::LogEntry& e : log.entries())
+            if (next < lines.size() && e.text == lines[next]) ++next;
+        if (next == lines.size()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "missing or out of order: \"" << lines[next] << "\"";
+    }
+    static bool shown(const eng::Component* part) {
+        return part && part->object().activeInHierarchy();
+    }
+
+    fs::path data_ = makeFolder("data");
+    fs::path content_;
+    content_server::ContentServerProcess server{BUNDLED / "server",
+                                                {"--prefix", "/download/", "--prefix", "/stream/"}};
+    eng::LogCapture log;
+};
+
+TEST_F(BookFlowTest, FirstRunFromTheLogoThroughTheFirstGameAndASecondRunResumesThere) {
+    presetSettings(false);
+    // Chapter 1's videos and the intro are still to be fetched, and one of chapter 2 again.
+    const std::vector<std::string> toFetch = presetVideos(
+        [](const std::string& name) {
+            return name.starts_with("cap1") || name.starts_with("c1o") || name == "intro.mp4";
+        },
+        "cap2part1.mp4");
+    ASSERT_EQ(toFetch.size(), 14u);
+    {
+        BookRun run(BUNDLED, data_, server);
+
+        // The logo from the shipped assets, then the check and download of every listed video.
+        ASSERT_TRUE(run.playing("logo.mp4"));
+        EXPECT_EQ(run.playerSource(), (BUNDLED / "StreamingAssets" / "logo.mp4").string());
+        // The first run's menu opens the intro as soon as the loading screen has gone.
+        ASSERT_TRUE(
+            run.runUntil([&] { return run.engine().activeSceneName() == "Interface"; }, 40));
+        run.frame();
+        EXPECT_TRUE(inOrder({"Created Navigator instance!", "Client has right version.",
+                             "Loading:VideoPlayer",
+                             "Fetching list from " + server.url("download/list.json"),
+                             "Starting to verify using downloaded list", "verify", "start download",
+                             "Finished download for:cap1part1.mp4", "verify", "Verified files",
+                             "Loading:Interface"}));
+        EXPECT_EQ(VideoDownloader::VideoState, VideoDownloader::State::FILES_VERIFIED);
+        const nlohmann::json list = listed();
+        EXPECT_EQ(nlohmann::json::parse(readText(data_ / "list.json")), list);
+        for (const std::string& name : toFetch)
+            EXPECT_EQ(logged("Finished download for:" + name), 1) << name;
+        EXPECT_EQ(logged("start download"), 15);  // one per file, and the end of the pass
+        for (const auto& [key, file] : list.items()) {
+            const fs::path stored = data_ / file["name"].get<std::string>();
+            ASSERT_TRUE(fs::exists(stored)) << stored;
+            EXPECT_EQ(fs::file_size(stored), file["size"].get<std::uintmax_t>()) << stored;
+        }
+        // All is verified: the menu opens no message box.
+        const auto* menu = run.engine().findObjectOfType<TavroUtils::Interface::MainInterface>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->activeCanvas);
+        EXPECT_FALSE(shown(menu->messageBox.get()));
+
+        // The first run plays the intro, a downloaded video, and notes it as played.
+        ASSERT_TRUE(run.playing("intro.mp4"));
+        EXPECT_EQ(run.playerSource(), (data_ / "intro.mp4").string());
+        EXPECT_EQ(storedSettings()["PLAYED_INTRO"], "true");
+        run.tap("Skip");
+        ASSERT_TRUE(run.settledIn("Interface"));
+
+        // Auto-play from the stored position: chapter 1's first lesson.
+        run.tap("autoplay");
+        ASSERT_TRUE(run.playing("cap1part1.mp4"));
+        EXPECT_EQ(run.playerSource(), (data_ / "cap1part1.mp4").string());
+        EXPECT_TRUE(run.player()->config->showControlUI);
+        EXPECT_EQ(storedProgress(), Progress(0, 0));
+
+        // Skip moves through the playlist in the open player, storing each video reached.
+        struct Step {
+            const char* movie;
+            bool lesson;
+        };
+        int entry = 0;
+        for (const Step step : {Step{"cap1part2.mp4", true}, Step{"cap1intro1.mp4", false}}) {
+            run.tap("Skip");
+            ASSERT_TRUE(run.playing(step.movie)) << step.movie;
+            EXPECT_EQ(run.player()->config->showControlUI, step.lesson) << step.movie;
+            EXPECT_EQ(storedProgress(), Progress(0, ++entry)) << step.movie;
+        }
+        EXPECT_EQ(logged("Processing:cap1part2 - MOVIE - PART"), 1);
+        EXPECT_EQ(logged("Processing:cap1intro1 - MOVIE - GAME_INTRO"), 1);
+
+        // The game after its intro; a game entry leaves the stored position on the intro.
+        run.tap("Skip");
+        ASSERT_TRUE(run.settledIn("cap1game1"));
+        EXPECT_TRUE(inOrder({"Processing:cap1game1 - GAME - NONE", "Loading:cap1game1"}));
+        EXPECT_EQ(storedProgress(), Progress(0, 2));
+
+        for (int turn = 1; turn <= 7; ++turn) {
+            ASSERT_NE(run.game(), nullptr) << "turn " << turn;
+            run.answerGame(true);
+        }
+        EXPECT_EQ(logged("Good Click"), 7);
+        EXPECT_EQ(logged("Bad Click"), 0);
+        EXPECT_EQ(logged("END GAME, GOOD"), 1);
+
+        // The entry after the game is a lesson: its video follows the game, in place of the
+        // good outro, whose load is under way when the lesson asks for the player too.
+        ASSERT_TRUE(run.playing("cap1part3.mp4"));
+        EXPECT_TRUE(
+            inOrder({"END GAME, GOOD", "Loading:VideoPlayer", "Processing:cap1part3 - MOVIE - PART",
+                     "Could not load level VideoPlayer, because level: VideoPlayer is "
+                     "already loading."}));
+        EXPECT_EQ(storedProgress(), Progress(0, 4));
+        EXPECT_EQ(gameOvers(), nlohmann::json::array({{{"game", "cap1game1"}, {"state", 1}}}));
+
+        run.tap("Skip");
+        ASSERT_TRUE(run.playing("cap1intro2.mp4"));
+        EXPECT_EQ(storedProgress(), Progress(0, 5));
+    }
+
+    // The app again, on the same data folder: nothing to download, no intro, and auto-play
+    // goes on from the stored position.
+    log.clear();
+    {
+        BookRun run(BUNDLED, data_, server);
+        ASSERT_TRUE(run.settledIn("Interface", 40));
+        EXPECT_TRUE(inOrder({"Starting to verify using downloaded list", "verify", "Verified files",
+                             "Loading:Interface"}));
+        EXPECT_EQ(logged("start download"), 0);
+        const auto* menu = run.engine().findObjectOfType<TavroUtils::Interface::MainInterface>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->activeCanvas);
+        ASSERT_EQ(menu->currentChapterIndicators.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(menu->currentChapterIndicators[i]->activeSelf(), i == 0) << "marker " << i;
+        EXPECT_EQ(ActionList::currentChapterIndex, 0);
+        ASSERT_NE(ActionList::currentChapter(), nullptr);
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, 5);
+
+        run.tap("autoplay");
+        ASSERT_TRUE(run.playing("cap1intro2.mp4"));
+        EXPECT_EQ(logged("Processing:cap1intro2 - MOVIE - GAME_INTRO"), 1);
+        EXPECT_EQ(logged("Loading:VideoPlayer"), 2);  // the logo's and auto-play's
+    }
+    EXPECT_EQ(storedProgress(), Progress(0, 5));
+}
+
+}  // namespace
