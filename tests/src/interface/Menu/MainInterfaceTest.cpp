@@ -28,6 +28,7 @@
 #include "src/interface/Events/NavigationEventSystem.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/LanguageTables.h"
+#include "src/interface/LoadingScreen.h"
 #include "src/interface/Menu/CapButton.h"
 #include "src/interface/Menu/InterfaceButton.h"
 #include "src/interface/Menu/InterfaceCloseButton.h"
@@ -337,6 +338,34 @@ TEST_F(MainInterfaceTest, WithOfflineStorageTheVideoCheckIsReportedInAnOkBox) {
     }
 }
 
+TEST_F(MainInterfaceTest, BehindTheLoadingScreenOnlyAnOpenBoxKeepsThePointerOff) {
+    Navigation::Navigator::getInstance().setLoadingScreenTemplate<LoadingScreen>(
+        engine.loadTemplate("templates/LoadingScreen.json"));
+    store().setOfflineVideoStorage(true);
+    for (const auto& [state, boxed] :
+         {std::pair{VideoState::FILES_VERIFIED, false}, std::pair{VideoState::ERROR, true}}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        VideoDownloader::VideoState = state;
+        eng::Ref<eng::Object> old(engine.findObject("Screen_Interface"));
+        ASSERT_TRUE(navigator().LoadLevel("Interface"));
+        for (int i = 0; i < 100 && old; ++i) engine.step(0.05f);
+        Menu& m = build();
+        untilIdle();
+        EXPECT_EQ(m.shown(m.box), boxed);
+        EXPECT_EQ(pointerOn(), !boxed);
+        if (boxed) {
+            m.box->okButton->click();
+            engine.step(0.05f);
+            EXPECT_TRUE(pointerOn());
+        }
+        log.clear();
+        send(*m.autoPlay, MouseEventType::CLICK);
+        EXPECT_TRUE(log.contains(eng::LogLevel::Info, ACTION_LOG)) << "the menu answers";
+        untilIdle();
+        ASSERT_TRUE(engine.loadSceneNow("Interface"));
+    }
+}
+
 TEST_F(MainInterfaceTest, AutoPlayProcessesTheStoredEntryUnlessALoadIsUnderWay) {
     struct Case {
         int chapter, action;
@@ -584,6 +613,8 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
             eng::Object* button = engine.findObject("cap" + std::to_string(n));
             ASSERT_NE(button, nullptr) << n;
             EXPECT_NE(button->getComponent<CapButton>(), nullptr) << n;
+            auto* source = button->getComponent<MouseEventSystem>();
+            EXPECT_TRUE(source && source->MouseEvent.hasListeners()) << n;
             chapters.push_back(button);
         }
         eng::Object* intro = engine.findObject("intro");
@@ -617,6 +648,7 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
         ASSERT_TRUE(menu->messageBox);
         ASSERT_TRUE(menu->messageBox->textField);
         ASSERT_TRUE(menu->messageBox->okButton);
+        EXPECT_TRUE(menu->messageBox->yesButton && menu->messageBox->noButton);
         EXPECT_TRUE(menu->messageBox->object().activeSelf());
         EXPECT_EQ(menu->messageBox->textField->text(),
                   LanguageProvider::currentLanguage->getText("VIDEO_COULD_NOT_VERIFY"));
@@ -643,6 +675,10 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
         ASSERT_TRUE(pointerOn());
 
         ASSERT_TRUE(menu->settingsButton && menu->settingsCanvas);
+        const UI::SettingsCanvas& dialog = *menu->settingsCanvas;
+        EXPECT_TRUE(dialog.qualityText && dialog.qualityButtons[0] && dialog.qualityButtons[1] &&
+                    dialog.applyButton && dialog.closeButton && dialog.resetProgressButton &&
+                    dialog.sfxVolumeSlider && dialog.voiceVolumeSlider && dialog.offlineVidToggle);
         click(*menu->settingsButton);
         EXPECT_TRUE(menu->settingsCanvas->object().activeSelf());
         ASSERT_TRUE(menu->settingsCanvas->closeButton);
@@ -653,7 +689,9 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
         EXPECT_THAT(log.texts(eng::LogLevel::Warning), ::testing::IsEmpty());
 
         ASSERT_TRUE(menu->autoPlayButton);
-        EXPECT_NE(menu->autoPlayButton->getComponent<ScalePulser>(), nullptr);
+        auto* pulser = menu->autoPlayButton->getComponent<ScalePulser>();
+        ASSERT_NE(pulser, nullptr);
+        EXPECT_TRUE(pulser->isShaking());
         click(*menu->autoPlayButton);
         auto config = MovieConfig::Consume();
         ASSERT_NE(config, nullptr);
