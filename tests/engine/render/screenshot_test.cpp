@@ -1,6 +1,9 @@
 // Screenshots saved at a game time, read back from their PNG files.
 
 #include <SDL_image.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "engine/core/log.h"
 #include "tests/engine/render/render_fixture.h"
@@ -11,7 +14,8 @@ using namespace tavro_test;
 
 class Screenshot : public RenderFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavro_screenshot_test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tavro_screenshot_test-" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::create_directories(dir);
         addCamera();

@@ -2,6 +2,9 @@
 // path.
 
 #include <SDL_image.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "tests/engine/render/render_fixture.h"
 
@@ -66,7 +69,8 @@ TEST_F(SpriteTexture, PngIsShownAtItsOwnPixels) {
     SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
     SDL_FillRect(png.get(), &left, SDL_MapRGBA(png->format, 0, 255, 0, 255));
     SDL_FillRect(png.get(), &right, SDL_MapRGBA(png->format, 0, 0, 255, 255));
-    const auto file = std::filesystem::temp_directory_path() / "tavro_sprite_test.png";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("tavro_sprite_test-" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(IMG_SavePNG(png.get(), file.string().c_str()), 0);
     std::string error;
     eng::Ref<eng::Sprite> s = engine.assets().load<eng::Sprite>(file.string(), &error);
