@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using BookFlow::BookRun;
 using TavroUtils::Interface::Android::VideoDownloader;
 using TavroUtils::Interface::InterfacePlayList::ActionList;
+using TavroUtils::Interface::Navigation::Navigator;
 using Progress = std::pair<int, int>;  // chapter index, entry index
 
 const fs::path BUNDLED = fs::path(TAVRO_SOURCE_DIR) / "content";
@@ -288,6 +289,80 @@ TEST_F(BookFlowTest, FirstRunFromTheLogoThroughTheFirstGameAndASecondRunResumesT
         EXPECT_EQ(logged("Loading:VideoPlayer"), 2);  // the logo's and auto-play's
     }
     EXPECT_EQ(storedProgress(), Progress(0, 5));
+}
+
+// In the sample book a lesson follows each of chapter 1's games, and its video takes the
+// outro's place. With the next game right after the first one, the outro plays and waits
+// with restart and continue: a lost game shows the bad outro, restart replays the game, a
+// won one shows the good outro, and continue goes on past the next game.
+TEST_F(BookFlowTest, OutrosOfALostAndAWonGameWithRestartAndContinue) {
+    const fs::path content = contentWithChapter1([](nlohmann::json& entries) {
+        ASSERT_EQ(entries[4]["target"], "cap1part3");
+        ASSERT_EQ(entries[5]["target"], "cap1intro2");
+        entries.erase(4);
+        entries.erase(4);
+        ASSERT_EQ(entries[4]["target"], "cap1game2");
+    });
+    presetSettings(true);
+    presetVideos([](const std::string&) { return false; });
+    presetProgress({0, 2});
+
+    BookRun run(content, data_, server);
+    ASSERT_TRUE(run.settledIn("Interface", 40));
+    EXPECT_EQ(logged("start download"), 0);
+    run.tap("autoplay");
+    ASSERT_TRUE(run.playing("cap1intro1.mp4"));
+    run.tap("Skip");
+    ASSERT_TRUE(run.settledIn("cap1game1"));
+
+    // Wrong answers until the hearts are gone.
+    for (int answers = 0; run.game() && !Navigator::getInstance().isLoading(); ++answers) {
+        ASSERT_LT(answers, 20);
+        run.answerGame(false);
+    }
+    EXPECT_GE(logged("Bad Click"), 1);
+    EXPECT_EQ(logged("Good Click"), 0);
+    // The next game's request is refused while the outro's load is under way.
+    EXPECT_EQ(logged("Could not load level cap1game2, because level: VideoPlayer is already "
+                     "loading."),
+              1);
+    ASSERT_TRUE(run.playing("c1o1b.mp4"));
+    EXPECT_EQ(run.playerSource(), (data_ / "c1o1b.mp4").string());
+    EXPECT_EQ(gameOvers(), nlohmann::json::array({{{"game", "cap1game1"}, {"state", 0}}}));
+    EXPECT_EQ(storedProgress(), Progress(0, 2));
+    auto* player = run.player();
+    EXPECT_FALSE(shown(player->backButton.get()));
+    EXPECT_FALSE(shown(player->skipButton.get()));
+    EXPECT_TRUE(shown(player->restartButton.get()));
+    EXPECT_TRUE(shown(player->continueButton.get()));
+    // At its end the outro stays, with its buttons, since the entry now current is a game.
+    ASSERT_TRUE(run.runUntil([&] { return !run.player()->mediaPlayer->isPlaying(); }, 10));
+    for (int i = 0; i < 10; ++i) run.frame();
+    EXPECT_EQ(run.engine().activeSceneName(), "VideoPlayer");
+    EXPECT_FALSE(Navigator::getInstance().isLoading());
+
+    // Restart: the game again, from its first turn.
+    run.tap(BookFlow::pathOf(run.player()->restartButton->object()));
+    ASSERT_TRUE(run.settledIn("cap1game1"));
+    EXPECT_EQ(logged("Processing:cap1game1 - GAME - NONE"), 2);
+    ASSERT_NE(run.game(), nullptr);
+    EXPECT_EQ(run.game()->EndNumber, 0);
+    for (int turn = 1; turn <= 7; ++turn) {
+        ASSERT_NE(run.game(), nullptr) << "turn " << turn;
+        run.answerGame(true);
+    }
+    EXPECT_EQ(logged("END GAME, GOOD"), 1);
+    ASSERT_TRUE(run.playing("c1o1g.mp4"));
+    EXPECT_EQ(gameOvers(), nlohmann::json::array({{{"game", "cap1game1"}, {"state", 0}},
+                                                  {{"game", "cap1game1"}, {"state", 1}}}));
+
+    // Continue: past the game that the outro's playlist position rests on, to its intro.
+    run.tap(BookFlow::pathOf(run.player()->continueButton->object()));
+    ASSERT_TRUE(run.playing("cap1intro3.mp4"));
+    EXPECT_EQ(logged("Processing:cap1intro3 - MOVIE - GAME_INTRO"), 1);
+    EXPECT_EQ(storedProgress(), Progress(0, 5));
+    EXPECT_FALSE(shown(run.player()->restartButton.get()));
+    EXPECT_TRUE(shown(run.player()->skipButton.get()));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ using Type = MovieConfig::MovieType;
 // Screen points of the scene's controls (1280 x 720).
 constexpr eng::Vec2 BACK{110, 610};
 constexpr eng::Vec2 SKIP{1170, 610};
-constexpr eng::Vec2 RESTART{470, 360};
-constexpr eng::Vec2 CONTINUE{810, 360};
+constexpr eng::Vec2 RESTART{140, 140};
+constexpr eng::Vec2 CONTINUE{1140, 140};
 
 class FullscreenPlayerTest : public PlayerTesting::PlayerTest {
 protected:
