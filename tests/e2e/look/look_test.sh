@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The look of the book's screens: runs the book headless from its first scene with the
+# scripts here, takes a screenshot of every screen and compares each with its reference in
+# reference/ (see README.md). With TAVRO_LOOK_UPDATE=1 it writes the references instead.
+#   look_test.sh TAVRO LOOK_COMPARE OUTPUT_DIR
+set -u
+tavro="$(realpath "$1")"
+compare="$(realpath "$2")"
+output="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../app/book_env.sh"
+start_book_env "$tavro"
+pids=()
+fail() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The screens, with what each compare allows: channel tolerance, fraction of differing
+# pixels, masked rectangles (reference pixels). The loading screen is caught mid-fade, where
+# a frame more or less changes every pixel a little; the lesson's seek bar moves with time.
+screens=(
+    "interface 24 0.002"
+    "settings 24 0.002"
+    "cuprins 24 0.002"
+    "message 24 0.002"
+    "loading 48 0.004"
+    "capitol_lesson 24 0.002"
+    "capitol_game 24 0.002"
+    "lesson 24 0.002 245,18,170,50"
+    "game 24 0.002"
+    "outro 24 0.002"
+)
+
+# Settings of a child who has seen the intro, so that the menu opens at once.
+settings() {
+    printf '{"RESOLUTION":"1280x720", "BACKGROUND_VOLUME":"0.126", "SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"2", "PLAYED_INTRO":"true", "GGS_ASK_STATE":"true", "GGS_AUTO_LOGIN":"true", "VERSION":"8", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", "OFFLINE_VIDEO":"%s"}' "$1"
+}
+
+# The sample book follows the space division game with a lesson video, which replaces its
+# outro; another game after it lets the outro play and stay with its buttons.
+init="$content/scenes/Init.json"
+jq '(.objects[].components[]? | select(.type == "ProductConfig") | .chapters[0].elements) |=
+        (.[0:4] + [{"type": "GAME", "subType": "NONE", "target": "cap1game2"}] + .[4:])' \
+    "$init" >"$work/Init.json" || fail "cannot rewrite the playlist"
+# The message box: offline storage on and a download list that is not on the server.
+mkdir -p "$work/offline"
+cp -a "$content/." "$work/offline/"
+sed 's#/download/"#/missing/"#' "$init" >"$work/offline/scenes/Init.json"
+mv "$work/Init.json" "$init"
+
+# run NAME CONTENT OFFLINE SCRIPT: runs in the background into $work/NAME; the
+# run is ended once its last screenshot is saved, since the book goes on after the script.
+run() {
+    local dir="$work/$1"
+    mkdir -p "$dir/data" "$dir/shots"
+    settings "$3" >"$dir/data/settings.sav"
+    (cd "$dir/shots" && exec "$tavro" --headless --content "$2" --data-dir "$dir/data" --seed 7 \
+        --max-seconds 90 --script "$4" >"$dir/log" 2>&1) &
+    echo $! >"$dir/pid"
+    pids+=($!)
+}
+# finish NAME LAST_SHOT: waits for the run's last screenshot or for its end.
+finish() {
+    local dir="$work/$1" pid
+    pid=$(cat "$dir/pid")
+    while kill -0 "$pid" 2>/dev/null && ! grep -q "Screenshot saved: $2\$" "$dir/log"; do
+        sleep 0.2
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    grep -q "Screenshot saved: $2\$" "$dir/log" || fail "run $1 ended before $2: $(cat "$dir/log")"
+    grep -q '^\[ERROR\]' "$dir/log" && fail "errors in run $1: $(grep '^\[ERROR\]' "$dir/log")"
+    mv "$dir"/shots/*.png "$work/shots/"
+}
+
+mkdir -p "$work/shots"
+run flow "$content" false "$here/flow.json"
+run offline "$work/offline" true "$here/message.json"
+finish offline message.png
+finish flow outro.png
+
+mkdir -p "$output"
+rm -f "$output"/*.png
+cp "$work"/shots/*.png "$output/"
+if [ "${TAVRO_LOOK_UPDATE:-}" = 1 ]; then
+    for screen in "${screens[@]}"; do
+        read -r name _ <<<"$screen"
+        "$compare" reference "$work/shots/$name.png" "$here/reference/$name.png" || fail "cannot write $name"
+    done
+    echo "references written to $here/reference"
+    exit 0
+fi
+
+differing=()
+for screen in "${screens[@]}"; do
+    read -r name tolerance fraction masks <<<"$screen"
+    args=(--tolerance "$tolerance" --max-fraction "$fraction")
+    for mask in ${masks:-}; do args+=(--mask "$mask"); done
+    [ -f "$here/reference/$name.png" ] || fail "no reference for $name (make them with TAVRO_LOOK_UPDATE=1)"
+    if ! "$compare" compare "$here/reference/$name.png" "$work/shots/$name.png" \
+        "$output/$name.diff.png" "${args[@]}"; then
+        differing+=("$name")
+    fi
+done
+[ ${#differing[@]} -eq 0 ] || fail "screens differ from their references: ${differing[*]} (differences in $output)"
+echo "every screen looks as its reference"
