@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
 #include "src/interface/ILoadingScreen.h"
+#include "src/interface/MovieConfig.h"
 
 namespace InterfaceTesting {
 
@@ -64,5 +65,9 @@ protected:
     }()};
     eng::LogCapture log;
 };
+
+// The configuration that plays the book's intro from the menu and back to it.
+void expectIntroConfig(const TavroUtils::Interface::MovieConfig& config,
+                       TavroUtils::Interface::MovieConfig::MovieType type);
 
 }  // namespace InterfaceTesting

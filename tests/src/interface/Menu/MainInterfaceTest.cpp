@@ -248,15 +248,7 @@ TEST_F(MainInterfaceTest, TheFirstRunPlaysTheIntroOnceTheLoadingScreenHasGoneAnd
 
     auto config = MovieConfig::lastInstance;
     ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->targetMovie, "intro.mp4");
-    EXPECT_EQ(config->targetScene, "Interface");
-    EXPECT_EQ(config->prevScene, "Interface");
-    EXPECT_TRUE(config->skipable);
-    EXPECT_TRUE(config->useLoadingScreen);
-    EXPECT_FALSE(config->showControlUI);
-    EXPECT_FALSE(config->showRestartAndContinue);
-    EXPECT_TRUE(config->isNonChapterVideo);
-    EXPECT_EQ(config->type, MovieConfig::MovieType::NORMAL);
+    InterfaceTesting::expectIntroConfig(*config, MovieConfig::MovieType::NORMAL);
     untilIdle();
     EXPECT_EQ(engine.activeSceneName(), "VideoPlayer");
 }

@@ -38,6 +38,7 @@
 #include "src/interface/Navigation/Navigator.h"
 #include "src/interface/data/SaveDataManager.h"
 #include "src/sound/SoundManager.h"
+#include "tests/src/interface/interface_test_support.h"
 
 namespace {
 
@@ -142,16 +143,9 @@ TEST_F(MenuButtonsTest, TheIntroButtonPlaysTheIntroFromWhereItIsKept) {
         send(o, MouseEventType::CLICK);
         auto config = MovieConfig::Consume();
         ASSERT_NE(config, nullptr);
-        EXPECT_EQ(config->targetMovie, "intro.mp4");
-        EXPECT_EQ(config->targetScene, "Interface");
-        EXPECT_EQ(config->prevScene, "Interface");
-        EXPECT_TRUE(config->skipable);
-        EXPECT_TRUE(config->useLoadingScreen);
-        EXPECT_FALSE(config->showControlUI);
-        EXPECT_FALSE(config->showRestartAndContinue);
-        EXPECT_TRUE(config->isNonChapterVideo);
-        EXPECT_EQ(config->type, offline ? MovieConfig::MovieType::STREAMING_ASSETS
-                                        : MovieConfig::MovieType::NORMAL);
+        InterfaceTesting::expectIntroConfig(*config, offline
+                                                         ? MovieConfig::MovieType::STREAMING_ASSETS
+                                                         : MovieConfig::MovieType::NORMAL);
         EXPECT_THAT(requests, ::testing::ElementsAre(TargetType::MOVIE));
         eng::destroy(o);
         engine.step(0.02f);
