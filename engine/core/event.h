@@ -76,12 +76,17 @@ public:
     }
 
     void remove(Token token) {
-        for (Listener& l : listeners_)
-            if (!l.removed && l.token == token) drop(l);
+        for (Listener& l : listeners_) {
+            if (!l.removed && l.token == token) {
+                drop(l);  // may compact the list: stop looking at it
+                return;
+            }
+        }
     }
 
     void clear() {
-        for (Listener& l : listeners_) drop(l);
+        for (Listener& l : listeners_) l.removed = true;
+        if (raising_ == 0) compact();
     }
 
     bool hasListeners() const {

@@ -50,6 +50,22 @@ TEST_F(EventTest, LambdaListenersAreRemovedByToken) {
     EXPECT_FALSE(changed.hasListeners());
 }
 
+TEST_F(EventTest, ClearingAndRemovingByTokenAmongSeveralListeners) {
+    changed.add([&](int v) { seen.push_back(v + 1); });
+    auto middle = changed.add([&](int v) { seen.push_back(v + 2); });
+    changed.add([&](int v) { seen.push_back(v + 3); });
+    changed.remove(middle);
+    changed.raise(10);
+    EXPECT_THAT(seen, ElementsAre(11, 13));
+    changed.clear();
+    changed.raise(20);
+    EXPECT_THAT(seen, ElementsAre(11, 13));
+    EXPECT_EQ(changed.listenerCount(), 0);
+    changed.add([&](int v) { seen.push_back(v); });
+    changed.raise(30);
+    EXPECT_THAT(seen, ElementsAre(11, 13, 30));
+}
+
 TEST_F(EventTest, ChangesWhileRaisingTakeEffectSafely) {
     eng::Event<void(int)>::Token second = 0;
     changed.add([&](int v) {
