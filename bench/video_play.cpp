@@ -64,6 +64,7 @@ bool play(const fs::path& clip) {
     auto& rect = display.addComponent<eng::ui::RectTransform>();
     rect.setAnchorMin({0, 0});
     rect.setAnchorMax({1, 1});
+    rect.setSizeDelta({0, 0});  // the whole screen, as in the VideoPlayer scene
     auto& image = display.addComponent<eng::ui::RawImage>();
     auto& video = engine.createObject("Video").addComponent<eng::VideoPlayer>();
     video.setTargetImage(&image);

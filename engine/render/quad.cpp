@@ -33,6 +33,8 @@ void drawQuad(SDL_Renderer* sdl, const TextureCache::Entry& texture, const Quad&
         if (dst.w == 0 || dst.h == 0) return;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(
+            tex, texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) {
             SDL_RenderCopy(sdl, tex, nullptr, &dst);
@@ -44,6 +46,7 @@ void drawQuad(SDL_Renderer* sdl, const TextureCache::Entry& texture, const Quad&
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const SDL_FPoint br{q.topRight.x + q.bottomLeft.x - q.topLeft.x,
                         q.topRight.y + q.bottomLeft.y - q.topLeft.y};
     const SDL_Vertex v[4] = {{q.topLeft, c, {0, 0}},

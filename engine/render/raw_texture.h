@@ -25,6 +25,11 @@ public:
     // Changes the size; the pixels become transparent.
     void resize(int width, int height);
 
+    // Whether every written pixel is fully opaque (video frames): such pixels are copied to
+    // the screen without blending, which the software renderer does far faster.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+
     // A surface showing the current pixels (shares them; valid until the next write).
     SurfacePtr view() const;
 
@@ -33,6 +38,7 @@ private:
     int height_;
     std::vector<std::uint32_t> pixels_;
     std::uint64_t version_ = 1;
+    bool opaque_ = false;
 };
 
 }  // namespace eng

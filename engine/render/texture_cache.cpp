@@ -1,5 +1,8 @@
 #include "engine/render/texture_cache.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace eng {
 
 TextureCache::~TextureCache() {
@@ -13,28 +16,63 @@ const TextureCache::Entry* TextureCache::find(const Tracked& source) const {
     return &it->second.entry;
 }
 
+namespace {
+
+// Copies the pixels into a streaming texture of their size and format.
+bool refill(SDL_Texture* texture, const SDL_Surface& pixels) {
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &out, &pitch) != 0) return false;
+    const int rowBytes = pixels.w * pixels.format->BytesPerPixel;
+    for (int y = 0; y < pixels.h; ++y)
+        std::memcpy(
+            static_cast<char*>(out) + static_cast<std::ptrdiff_t>(y) * pitch,
+            static_cast<const char*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch,
+            static_cast<std::size_t>(rowBytes));
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool streaming) {
+    if (!streaming) return SDL_CreateTextureFromSurface(renderer, &pixels);
+    SDL_Texture* t = SDL_CreateTexture(renderer, pixels.format->format, SDL_TEXTUREACCESS_STREAMING,
+                                       pixels.w, pixels.h);
+    if (t && !refill(t, pixels)) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
+}  // namespace
+
 const TextureCache::Entry* TextureCache::put(const Tracked& source, std::uint64_t version,
-                                             SDL_Surface& pixels) {
+                                             SDL_Surface& pixels, TextureTraits traits) {
     Slot& slot = entries_[&source];
     const bool sameSource = slot.source.get() == &source;
     Entry& e = slot.entry;
     if (sameSource && e.texture && e.width == pixels.w && e.height == pixels.h &&
-        e.format == pixels.format->format) {
+        e.format == pixels.format->format && e.streaming == traits.changing) {
         // Same size: refill in place (the video and raw images change every frame).
-        SDL_UpdateTexture(e.texture, nullptr, pixels.pixels, pixels.pitch);
+        if (e.streaming)
+            refill(e.texture, pixels);
+        else
+            SDL_UpdateTexture(e.texture, nullptr, pixels.pixels, pixels.pitch);
     } else {
         if (e.texture) SDL_DestroyTexture(e.texture);
-        e.texture = SDL_CreateTextureFromSurface(renderer_, &pixels);
+        e.texture = makeTexture(renderer_, pixels, traits.changing);
         if (!e.texture) {
             entries_.erase(&source);
             return nullptr;
         }
+        e.streaming = traits.changing;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
         SDL_QueryTexture(e.texture, &e.format, nullptr, &e.width, &e.height);
     }
     slot.source.reset(const_cast<Tracked*>(&source));
     e.version = version;
+    e.opaque = traits.opaque;
     return &e;
 }
 

@@ -14,6 +14,14 @@
 
 namespace eng {
 
+// How a source's pixels behave. Opaque ones are drawn without blending; changing ones
+// (video frames, written every frame) are kept in a streaming texture and refilled through
+// a lock, which the software renderer does many times faster than an update.
+struct TextureTraits {
+    bool opaque = false;
+    bool changing = false;
+};
+
 class TextureCache {
 public:
     struct Entry {
@@ -22,6 +30,8 @@ public:
         int width = 0;
         int height = 0;
         Uint32 format = 0;
+        bool opaque = false;     // every pixel fully opaque: drawn without blending
+        bool streaming = false;  // refilled in place through a lock
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -32,16 +42,18 @@ public:
     // The entry made for this source, or null.
     const Entry* find(const Tracked& source) const;
     // Makes (or remakes) the source's texture from `pixels`, tagged with `version`.
-    const Entry* put(const Tracked& source, std::uint64_t version, SDL_Surface& pixels);
+    const Entry* put(const Tracked& source, std::uint64_t version, SDL_Surface& pixels,
+                     TextureTraits traits = {});
 
     // The source's texture at `version`, made by `make()` (a SurfacePtr) when it is missing
     // or older.
     template <class Make>
-    const Entry* get(const Tracked& source, std::uint64_t version, Make&& make) {
+    const Entry* get(const Tracked& source, std::uint64_t version, Make&& make,
+                     TextureTraits traits = {}) {
         const Entry* e = find(source);
         if (e && e->version == version) return e;
         SurfacePtr pixels = make();
-        return pixels ? put(source, version, *pixels) : nullptr;
+        return pixels ? put(source, version, *pixels, traits) : nullptr;
     }
 
     void prune();

@@ -129,6 +129,7 @@ void VideoPlayer::poll() {
 void VideoPlayer::showFrame(int width, int height) {
     if (!texture_) {
         texture_ = std::make_unique<RawTexture>(width, height);
+        texture_->setOpaque(true);  // frames come with their alpha set to full
         if (ui::RawImage* image = target_.get()) image->setTexture(texture_.get());
     } else if (texture_->width() != width || texture_->height() != height) {
         texture_->resize(width, height);

@@ -85,6 +85,24 @@ TEST_F(TextTest, RawImageShowsPixelsWrittenByCode) {
     EXPECT_EQ(eng::pixelAt(*render.capture(), 270, 180), (eng::Color{0, 1, 0, 1}));
 }
 
+TEST_F(TextTest, AnOpaqueRawImageIsCopiedAsItIsAndStillFadesWithItsColour) {
+    frame();
+    const eng::Color behind = eng::pixelAt(*render.capture(), 320, 180);
+    eng::RawTexture frameTexture(1, 1);
+    frameTexture.setOpaque(true);
+    const std::uint32_t green = 0xFF00FF00u;
+    frameTexture.write(&green);
+    auto& img = element("Video", {640, 360}, {100, 100}).object().addComponent<eng::ui::RawImage>();
+    img.setTexture(&frameTexture);
+    frame();
+    EXPECT_EQ(eng::pixelAt(*render.capture(), 320, 180), (eng::Color{0, 1, 0, 1}));
+    img.setColor({1, 1, 1, 0.5f});
+    frame();
+    const eng::Color half = eng::pixelAt(*render.capture(), 320, 180);
+    EXPECT_NEAR(half.g, (1 + behind.g) / 2, 0.02f);
+    EXPECT_NEAR(half.r, behind.r / 2, 0.02f);
+}
+
 class InputFieldTest : public UiFixture {
 protected:
     // Declared before the field, which sets them while it is made.
