@@ -19,6 +19,7 @@ class FakeLoadingScreen : public eng::Component, public TavroUtils::Interface::I
 public:
     float duration = 0.2f;
     int fadeIns = 0;
+    bool held = false;  // while set, the fade-out waits before it starts
     static void describe(eng::Describe<FakeLoadingScreen>& d) {
         d.field("duration", &FakeLoadingScreen::duration);
     }
@@ -37,6 +38,7 @@ private:
     }
     eng::Task fadeOut(eng::AsyncOperation load) {
         co_await load;
+        while (held) co_await eng::nextFrame();
         co_await eng::wait(duration);
         FadeDone.raise(*this, 0);
         eng::destroy(object());

@@ -139,8 +139,11 @@ TEST_F(FullscreenPlayerTest, SkipKeysActOnceAndOnlyAfterTheLoadingScreenHasGone)
     bookOfOneChapter(0);
     MovieConfig::Create("cap1part1.mp4", "", "", true, true, true, false, false, Type::NORMAL);
     ASSERT_TRUE(navigator().LoadLevel("VideoPlayer"));
-    // The loading screen fades out over the player for half a second of game time; wait
-    // there, in real time, until the video is ready.
+    // The loading screen stays over the player until its video is ready, however long that
+    // takes on a slow machine.
+    auto* loading = engine.findObjectOfType<InterfaceTesting::FakeLoadingScreen>();
+    ASSERT_NE(loading, nullptr);
+    loading->held = true;
     ASSERT_TRUE(runUntil([&] {
         auto* p = player();
         return p && p->mediaPlayer && navigator().isLoading();
@@ -149,6 +152,7 @@ TEST_F(FullscreenPlayerTest, SkipKeysActOnceAndOnlyAfterTheLoadingScreenHasGone)
     EXPECT_EQ(source(), server.url("stream") + "/cap1part1.mp4");
     EXPECT_FALSE(player()->sceneLoadFinished);
 
+    loading->held = false;
     ASSERT_TRUE(runUntil([&] { return !navigator().isLoading(); }));
     EXPECT_TRUE(player()->sceneLoadFinished);
     key(SDLK_ESCAPE);
