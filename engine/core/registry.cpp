@@ -1,6 +1,7 @@
 #include "engine/core/registry.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 
@@ -51,6 +52,100 @@ std::string jsonTypeName(const Json& v) {
         default:
             return "an unsupported value";
     }
+}
+
+void FieldCodec<bool>::read(const Json& v, bool& out, LoadContext&) {
+    if (!v.is_boolean()) fieldMismatch("a boolean", v);
+    out = v.get<bool>();
+}
+
+long long readInteger(const Json& v) {
+    if (!v.is_number_integer()) fieldMismatch("an integer", v);
+    return v.get<long long>();
+}
+
+namespace {
+template <class T>
+void readFloating(const Json& v, T& out) {
+    if (!v.is_number()) fieldMismatch("a number", v);
+    out = v.get<T>();
+}
+}  // namespace
+
+void readNumber(const Json& v, float& out) {
+    readFloating(v, out);
+}
+void readNumber(const Json& v, double& out) {
+    readFloating(v, out);
+}
+void readNumber(const Json& v, long double& out) {
+    readFloating(v, out);
+}
+
+void FieldCodec<std::string>::read(const Json& v, std::string& out, LoadContext&) {
+    if (!v.is_string()) fieldMismatch("a string", v);
+    out = v.get<std::string>();
+}
+
+void readEnum(const Json& v, const std::function<bool(const std::string&)>& byName,
+              const std::function<bool(long long)>& byNumber) {
+    if (v.is_string()) {
+        const std::string text = v.get<std::string>();
+        if (byName(text)) return;
+        throw FieldError("unknown value \"" + text + "\"");
+    }
+    if (v.is_number_integer()) {
+        if (byNumber(v.get<long long>())) return;
+        throw FieldError("unknown value " + v.dump());
+    }
+    fieldMismatch("a name of the enumeration", v);
+}
+
+std::size_t arraySize(const Json& v) {
+    if (!v.is_array()) fieldMismatch("an array", v);
+    return v.size();
+}
+
+void expectArrayOf(const Json& v, std::size_t n) {
+    if (!v.is_array() || v.size() != n)
+        throw FieldError("expected an array of " + std::to_string(n) + " elements, found " +
+                         jsonTypeName(v));
+}
+
+const Json& elementAt(const Json& v, std::size_t i) {
+    return v[i];
+}
+
+void readFields(const TypeInfo& info, const Json& v, void* out, LoadContext& ctx) {
+    if (!v.is_object()) fieldMismatch("an object", v);
+    for (const auto& [key, value] : v.items()) {
+        const FieldInfo* f = info.findField(key);
+        if (!f) throw FieldError("unknown field \"" + key + "\"");
+        try {
+            f->read(out, value, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError(key + ": " + e.what());
+        }
+    }
+}
+
+void readComponentRef(const Json& v, LoadContext& ctx, std::function<bool(Component*)> fits,
+                      std::function<void(Component*)> assign) {
+    std::string path = refPath(v);
+    if (path.empty()) return;
+    Json spec = v;
+    ctx.resolveObject(path, [spec, fits = std::move(fits), assign = std::move(assign)](
+                                Object* object) { assign(findComponentFor(*object, spec, fits)); });
+}
+
+std::optional<std::string> assetPathOf(const Json& v) {
+    if (v.is_null()) return std::nullopt;
+    if (!v.is_string()) fieldMismatch("an asset path", v);
+    return v.get<std::string>();
+}
+
+void FieldCodec<Template>::read(const Json& v, Template& out, LoadContext& ctx) {
+    out = v.is_null() ? Template() : ctx.findTemplate(v);
 }
 
 namespace {

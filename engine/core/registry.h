@@ -17,7 +17,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -121,6 +122,24 @@ std::string jsonTypeName(const Json& v);
     throw FieldError("expected " + std::string(expected) + ", found " + jsonTypeName(v));
 }
 
+// The JSON work of the templated codecs lives in registry.cpp, so that a file describing a
+// type compiles without the JSON library; each throws FieldError for a value of the wrong kind.
+long long readInteger(const Json& v);
+void readNumber(const Json& v, float& out);
+void readNumber(const Json& v, double& out);
+void readNumber(const Json& v, long double& out);
+// Calls byName with a string's text or byNumber with an integer; each says whether the
+// enumeration has that value.
+void readEnum(const Json& v, const std::function<bool(const std::string&)>& byName,
+              const std::function<bool(long long)>& byNumber);
+// The number of elements of an array.
+std::size_t arraySize(const Json& v);
+// Throws unless `v` is an array of `n` elements.
+void expectArrayOf(const Json& v, std::size_t n);
+const Json& elementAt(const Json& v, std::size_t i);
+// Reads the members of an object into the fields `info` describes.
+void readFields(const TypeInfo& info, const Json& v, void* out, LoadContext& ctx);
+
 template <class T>
 class Describe;
 
@@ -149,57 +168,49 @@ struct PlainCopy {
 
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-    static void read(const Json& v, bool& out, LoadContext&) {
-        if (!v.is_boolean()) fieldMismatch("a boolean", v);
-        out = v.get<bool>();
-    }
+    static void read(const Json& v, bool& out, LoadContext&);
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
     : PlainCopy<T> {
     static void read(const Json& v, T& out, LoadContext&) {
-        if (!v.is_number_integer()) fieldMismatch("an integer", v);
-        out = v.get<T>();
+        // The conversion from long long keeps the low bits, as from the stored integer.
+        out = static_cast<T>(readInteger(v));
     }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
-    static void read(const Json& v, T& out, LoadContext&) {
-        if (!v.is_number()) fieldMismatch("a number", v);
-        out = v.get<T>();
-    }
+    static void read(const Json& v, T& out, LoadContext&) { readNumber(v, out); }
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static void read(const Json& v, std::string& out, LoadContext&) {
-        if (!v.is_string()) fieldMismatch("a string", v);
-        out = v.get<std::string>();
-    }
+    static void read(const Json& v, std::string& out, LoadContext&);
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<EnumWithEntries<E>>> : PlainCopy<E> {
     static void read(const Json& v, E& out, LoadContext&) {
-        if (v.is_string()) {
-            for (const auto& [name, value] : enumEntries(E{}))
-                if (v.get<std::string>() == name) {
-                    out = value;
-                    return;
-                }
-            throw FieldError("unknown value \"" + v.get<std::string>() + "\"");
-        }
-        if (v.is_number_integer()) {
-            for (const auto& entry : enumEntries(E{}))
-                if (static_cast<long long>(entry.second) == v.get<long long>()) {
-                    out = entry.second;
-                    return;
-                }
-            throw FieldError("unknown value " + v.dump());
-        }
-        fieldMismatch("a name of the enumeration", v);
+        readEnum(
+            v,
+            [&out](const std::string& text) {
+                for (const auto& [name, value] : enumEntries(E{}))
+                    if (text == name) {
+                        out = value;
+                        return true;
+                    }
+                return false;
+            },
+            [&out](long long number) {
+                for (const auto& entry : enumEntries(E{}))
+                    if (static_cast<long long>(entry.second) == number) {
+                        out = entry.second;
+                        return true;
+                    }
+                return false;
+            });
     }
 };
 
@@ -219,10 +230,10 @@ struct FieldCodec<Color> : PlainCopy<Color> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(const Json& v, std::vector<T>& out, LoadContext& ctx) {
-        if (!v.is_array()) fieldMismatch("an array", v);
+        const std::size_t n = arraySize(v);
         out.clear();
-        out.resize(v.size());  // sized first: references resolved later point into it
-        for (std::size_t i = 0; i < v.size(); ++i) readElement(v[i], out[i], i, ctx);
+        out.resize(n);  // sized first: references resolved later point into it
+        for (std::size_t i = 0; i < n; ++i) readElement(elementAt(v, i), out[i], i, ctx);
     }
     static void readElement(const Json& v, T& out, std::size_t i, LoadContext& ctx) {
         try {
@@ -241,11 +252,9 @@ struct FieldCodec<std::vector<T>> {
 template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
     static void read(const Json& v, std::array<T, N>& out, LoadContext& ctx) {
-        if (!v.is_array() || v.size() != N)
-            throw FieldError("expected an array of " + std::to_string(N) + " elements, found " +
-                             jsonTypeName(v));
+        expectArrayOf(v, N);
         for (std::size_t i = 0; i < N; ++i)
-            FieldCodec<std::vector<T>>::readElement(v[i], out[i], i, ctx);
+            FieldCodec<std::vector<T>>::readElement(elementAt(v, i), out[i], i, ctx);
     }
     static void copy(const std::array<T, N>& from, std::array<T, N>& to, const CopyContext& ctx) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::copy(from[i], to[i], ctx);
@@ -275,18 +284,20 @@ struct FieldCodec<Ref<Object>> {
 Component* findComponentFor(Object& object, const Json& v,
                             const std::function<bool(Component*)>& fits);
 
+// Once the path the reference names is resolved, gives `assign` the component it picks.
+void readComponentRef(const Json& v, LoadContext& ctx, std::function<bool(Component*)> fits,
+                      std::function<void(Component*)> assign);
+
+// The path of an asset; nothing for null.
+std::optional<std::string> assetPathOf(const Json& v);
+
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void read(const Json& v, Ref<T>& out, LoadContext& ctx) {
         out.reset();
-        std::string path = refPath(v);
-        if (path.empty()) return;
-        Json spec = v;
-        ctx.resolveObject(path, [&out, spec](Object* object) {
-            Component* c = findComponentFor(
-                *object, spec, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-            out = dynamic_cast<T*>(c);
-        });
+        readComponentRef(
+            v, ctx, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
+            [&out](Component* c) { out = dynamic_cast<T*>(c); });
     }
     static void copy(const Ref<T>& from, Ref<T>& to, const CopyContext& ctx) {
         to = ctx.remap(from.get());
@@ -297,20 +308,18 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     static void read(const Json& v, Ref<T>& out, LoadContext& ctx) {
         out.reset();
-        if (v.is_null()) return;
-        if (!v.is_string()) fieldMismatch("an asset path", v);
+        const std::optional<std::string> path = assetPathOf(v);
+        if (!path) return;
         std::string error;
-        out = ctx.assets().template load<T>(v.get<std::string>(), &error);
-        if (!out) throw FieldError("cannot load \"" + v.get<std::string>() + "\": " + error);
+        out = ctx.assets().template load<T>(*path, &error);
+        if (!out) throw FieldError("cannot load \"" + *path + "\": " + error);
     }
     static void copy(const Ref<T>& from, Ref<T>& to, const CopyContext&) { to = from; }
 };
 
 template <>
 struct FieldCodec<Template> {
-    static void read(const Json& v, Template& out, LoadContext& ctx) {
-        out = v.is_null() ? Template() : ctx.findTemplate(v);
-    }
+    static void read(const Json& v, Template& out, LoadContext& ctx);
     static void copy(const Template& from, Template& to, const CopyContext&) { to = from; }
 };
 
@@ -397,17 +406,7 @@ bool registerComponent(std::string_view qualifiedName) {
 template <class T>
 void FieldCodec<T, std::enable_if_t<Described<T> && !std::is_base_of_v<Component, T>>>::read(
     const Json& v, T& out, LoadContext& ctx) {
-    if (!v.is_object()) fieldMismatch("an object", v);
-    const TypeInfo& info = typeInfoOf<T>();
-    for (const auto& [key, value] : v.items()) {
-        const FieldInfo* f = info.findField(key);
-        if (!f) throw FieldError("unknown field \"" + key + "\"");
-        try {
-            f->read(&out, value, ctx);
-        } catch (const FieldError& e) {
-            throw FieldError(key + ": " + e.what());
-        }
-    }
+    readFields(typeInfoOf<T>(), v, &out, ctx);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/core/scene_builder.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/engine.h"

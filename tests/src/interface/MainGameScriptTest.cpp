@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "interface_test_support.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
