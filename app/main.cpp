@@ -95,13 +95,13 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--seed") {
             o.seed = parseNumber<std::uint64_t>(arg, value());
         } else if (arg == "--screenshot") {
-            const std::string_view spec = value();
-            const auto colon = spec.find(':');
-            if (colon == std::string_view::npos || colon + 1 == spec.size())
-                usageError("--screenshot needs T:FILE.png, not \"" + std::string(spec) + "\"");
-            const double at = parseNumber<double>(arg, spec.substr(0, colon));
+            const std::string_view argument = value();
+            const auto colon = argument.find(':');
+            if (colon == std::string_view::npos || colon + 1 == argument.size())
+                usageError("--screenshot needs T:FILE.png, not \"" + std::string(argument) + "\"");
+            const double at = parseNumber<double>(arg, argument.substr(0, colon));
             if (at < 0) usageError("--screenshot time must not be negative");
-            o.screenshots.push_back({at, std::string(spec.substr(colon + 1))});
+            o.screenshots.push_back({at, std::string(argument.substr(colon + 1))});
         } else if (arg == "--script") {
             o.script = value();
         } else if (arg == "--monkey") {

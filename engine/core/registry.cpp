@@ -133,9 +133,11 @@ void readComponentRef(const Json& v, LoadContext& ctx, std::function<bool(Compon
                       std::function<void(Component*)> assign) {
     std::string path = refPath(v);
     if (path.empty()) return;
-    Json spec = v;
-    ctx.resolveObject(path, [spec, fits = std::move(fits), assign = std::move(assign)](
-                                Object* object) { assign(findComponentFor(*object, spec, fits)); });
+    Json reference = v;
+    ctx.resolveObject(
+        path, [reference, fits = std::move(fits), assign = std::move(assign)](Object* object) {
+            assign(findComponentFor(*object, reference, fits));
+        });
 }
 
 std::optional<std::string> assetPathOf(const Json& v) {
