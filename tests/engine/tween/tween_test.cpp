@@ -158,9 +158,9 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsSilently) {
 
 TEST_F(TweenTest, AReusedSlotCarriesNoCallbackOfItsLastTween) {
     int firstCalls = 0;
-    eng::tween::move(object, {1, 0, 0}, 0.1f)
-        .onStepComplete([&] { ++firstCalls; })
-        .onComplete([&] { ++firstCalls; });
+    eng::tween::move(object, {1, 0, 0}, 0.1f).onStepComplete([&] { ++firstCalls; }).onComplete([&] {
+        ++firstCalls;
+    });
     steps(3);
     ASSERT_EQ(firstCalls, 2);
     eng::tween::move(object, {2, 0, 0}, 0.1f);  // takes the finished tween's slot
