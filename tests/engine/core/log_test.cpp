@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -18,9 +19,13 @@ TEST(Log, MessagesFromSeveralThreadsAllReachTheCapture) {
         writers.emplace_back([text] {
             for (int i = 0; i < PER_THREAD; ++i) eng::log::info(text);
         });
-    // The main thread asks meanwhile, as a test polling for a line does.
+    // The main thread asks meanwhile, as a test polling for a line does once a frame. The
+    // pause matters: a loop that takes the lock again at once can starve the writers.
     int seen = 0;
-    while (seen < PER_THREAD) seen = log.count(eng::LogLevel::Info, "from one");
+    while (seen < PER_THREAD) {
+        seen = log.count(eng::LogLevel::Info, "from one");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     for (std::thread& w : writers) w.join();
     EXPECT_EQ(log.count(eng::LogLevel::Info, "from another"), PER_THREAD);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "from a third"), PER_THREAD);
