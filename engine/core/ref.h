@@ -14,6 +14,10 @@ struct LifeBlock {
     bool alive = true;
 };
 
+// Out of line on purpose: with the delete in sight of every inlined handle, GCC takes two
+// handles of one block for a use after free.
+void freeLifeBlock(LifeBlock* block);
+
 class Tracked {
 public:
     Tracked() : life_(new LifeBlock) {}
@@ -87,20 +91,11 @@ private:
         life_ = l;
         if (l) ++l->handles;
     }
-// GCC 12 cannot see that a block shared by two handles outlives the first release and
-// warns of a use after free when both are inlined together.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuse-after-free"
-#endif
     void release() {
         LifeBlock* l = std::exchange(life_, nullptr);
         ptr_ = nullptr;
-        if (l && --l->handles == 0 && !l->alive) delete l;
+        if (l && --l->handles == 0 && !l->alive) freeLifeBlock(l);
     }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
     T* ptr_ = nullptr;
     LifeBlock* life_ = nullptr;
