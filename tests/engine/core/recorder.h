@@ -43,7 +43,7 @@ protected:
 // An engine over the test fixtures' content folder with the journal cleared.
 inline eng::EngineOptions fixtureOptions() {
     eng::EngineOptions o;
-    o.contentRoot = std::string(TAVRO_TEST_DIR) + "/engine/core/fixtures/content";
+    o.contentRoot = TAVRO_TEST_DIR "/engine/core/fixtures/content";
     o.randomSeed = 1;
     journal().clear();
     return o;

@@ -25,7 +25,7 @@ protected:
 
     eng::Engine engine{[] {
         eng::EngineOptions o;
-        o.contentRoot = std::string(TAVRO_SOURCE_DIR) + "/content";
+        o.contentRoot = TAVRO_SOURCE_DIR "/content";
         return o;
     }()};
 };

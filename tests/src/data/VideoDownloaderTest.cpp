@@ -136,8 +136,7 @@ protected:
     fs::path served_ = makeFolder("served");
     fs::path data_ = makeFolder("data");
     std::optional<content_server::ContentServerProcess> server;
-    eng::Engine engine{
-        eng::EngineOptions{std::string(TAVRO_TEST_DIR) + "/src/data/fixtures/downloader", 5}};
+    eng::Engine engine{eng::EngineOptions{TAVRO_TEST_DIR "/src/data/fixtures/downloader", 5}};
     DataTesting::MemorySettings settings;
     eng::LogCapture log;
     eng::ui::Text* status = nullptr;
@@ -381,7 +380,7 @@ TEST_F(VideoDownloaderTest, AListFetchThatOutlivesTheSceneIsHarmless) {
 }
 
 TEST(VideoDownloaderScene, WiresTheListTheStatusTextAndTheBar) {
-    eng::Engine engine{eng::EngineOptions{std::string(TAVRO_SOURCE_DIR) + "/content", 1}};
+    eng::Engine engine{eng::EngineOptions{TAVRO_SOURCE_DIR "/content", 1}};
     ASSERT_TRUE(engine.loadSceneNow("VideoDownloader"));
     auto* d = engine.findObjectOfType<VideoDownloader>();
     ASSERT_NE(d, nullptr);

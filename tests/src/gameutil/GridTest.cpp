@@ -13,7 +13,7 @@ class GridTest : public ::testing::Test {
 protected:
     eng::Engine engine{[] {
         eng::EngineOptions o;
-        o.contentRoot = std::string(TAVRO_TEST_DIR) + "/src/gameutil/fixtures/content";
+        o.contentRoot = TAVRO_TEST_DIR "/src/gameutil/fixtures/content";
         o.randomSeed = 9;
         return o;
     }()};

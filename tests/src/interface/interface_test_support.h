@@ -62,7 +62,7 @@ protected:
     std::filesystem::path data_;
     eng::Engine engine{[] {
         eng::EngineOptions o;
-        o.contentRoot = std::string(TAVRO_TEST_DIR) + "/src/interface/fixtures/content";
+        o.contentRoot = TAVRO_TEST_DIR "/src/interface/fixtures/content";
         return o;
     }()};
     eng::LogCapture log;

@@ -135,7 +135,7 @@ namespace {
 
 TEST(SpawnerTest, CopiesEveryTemplateOnceInARoundAndLaunchesItAtTheTarget) {
     eng::EngineOptions options;
-    options.contentRoot = std::string(TAVRO_TEST_DIR) + "/src/visual/fixtures/content";
+    options.contentRoot = TAVRO_TEST_DIR "/src/visual/fixtures/content";
     options.randomSeed = 4;
     eng::Engine engine(options);
     eng::Object& goal = engine.createObject("Goal");
