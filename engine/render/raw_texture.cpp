@@ -1,8 +1,15 @@
 #include "engine/render/raw_texture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace eng {
+
+void RawTexture::Free::operator()(std::uint32_t* p) const {
+    std::free(p);
+}
 
 RawTexture::RawTexture(int width, int height) {
     resize(width, height);
@@ -11,19 +18,28 @@ RawTexture::RawTexture(int width, int height) {
 void RawTexture::resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    pitch_ =
+        (static_cast<std::size_t>(width_) * 4 + ROW_ALIGNMENT - 1) / ROW_ALIGNMENT * ROW_ALIGNMENT;
+    const std::size_t bytes = pitch_ * static_cast<std::size_t>(height_);
+    pixels_.reset(static_cast<std::uint32_t*>(std::aligned_alloc(ROW_ALIGNMENT, bytes)));
+    if (!pixels_) throw std::bad_alloc();
+    std::memset(pixels_.get(), 0, bytes);
     ++version_;
 }
 
 void RawTexture::write(const std::uint32_t* argb) {
-    std::copy(argb, argb + pixels_.size(), pixels_.begin());
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(reinterpret_cast<char*>(pixels_.get()) + pitch_ * static_cast<std::size_t>(y),
+                    argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
+                    rowBytes);
     ++version_;
 }
 
 SurfacePtr RawTexture::view() const {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()),
-                                                         width_, height_, 32, width_ * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888));
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels_.get(), width_, height_, 32, static_cast<int>(pitch_),
+        opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
 }
 
 }  // namespace eng

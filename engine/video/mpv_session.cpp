@@ -3,7 +3,6 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -12,17 +11,11 @@ namespace {
 
 enum Observed : std::uint64_t { DURATION = 1, POSITION, PAUSE, EOF_REACHED, WIDTH, HEIGHT };
 
-constexpr std::size_t ROW_ALIGNMENT = 64;
-
 void raiseFlag(void* flag) {
     static_cast<std::atomic<bool>*>(flag)->store(true);
 }
 
 }  // namespace
-
-void MpvSession::AlignedFree::operator()(std::uint32_t* p) const {
-    std::free(p);
-}
 
 MpvSession::MpvSession(const std::string& source, bool audioToDevice) : mpv_(mpv_create()) {
     if (!mpv_) throw std::runtime_error("libmpv could not be started");
@@ -39,6 +32,9 @@ MpvSession::MpvSession(const std::string& source, bool audioToDevice) : mpv_(mpv
         {"vo", "libmpv"},
         {"idle", "yes"},       // stays alive after a failed load, to report it
         {"keep-open", "yes"},  // holds the last frame at the end
+        // Each frame's conversion to RGB on the rendering thread alone: zimg's worker
+        // threads cost about a third more CPU for the whole playback.
+        {"zimg-threads", "1"},
     };
     for (const auto& [name, value] : options) mpv_set_option_string(mpv_, name, value);
     if (!audioToDevice) mpv_set_option_string(mpv_, "ao", "null");
@@ -124,41 +120,25 @@ void MpvSession::drain(std::vector<Happening>& out) {
     }
 }
 
-bool MpvSession::renderNewFrame(std::vector<std::uint32_t>& argb, int& width, int& height) {
-    if (!frameWaiting_.exchange(false)) return false;
-    if (!(mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME)) return false;
+std::optional<MpvSession::FrameSize> MpvSession::newFrame() {
+    if (!frameWaiting_.exchange(false)) return std::nullopt;
+    if (!(mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME)) return std::nullopt;
     // The size may come with the first frame, before its property change is drained.
     if (width_ <= 0) mpv_get_property(mpv_, "dwidth", MPV_FORMAT_INT64, &width_);
     if (height_ <= 0) mpv_get_property(mpv_, "dheight", MPV_FORMAT_INT64, &height_);
-    if (width_ <= 0 || height_ <= 0) return false;
+    if (width_ <= 0 || height_ <= 0) return std::nullopt;
+    return FrameSize{static_cast<int>(width_), static_cast<int>(height_)};
+}
 
-    int size[2] = {static_cast<int>(width_), static_cast<int>(height_)};
-    std::size_t stride =
-        (static_cast<std::size_t>(size[0]) * 4 + ROW_ALIGNMENT - 1) / ROW_ALIGNMENT * ROW_ALIGNMENT;
-    const std::size_t bytes = stride * static_cast<std::size_t>(size[1]);
-    if (bytes > targetBytes_) {
-        target_.reset(static_cast<std::uint32_t*>(std::aligned_alloc(ROW_ALIGNMENT, bytes)));
-        targetBytes_ = target_ ? bytes : 0;
-        if (!target_) return false;
-    }
-    char format[] = "bgr0";  // bytes B, G, R, unused: ARGB words on a little-endian machine
+bool MpvSession::render(std::uint32_t* pixels, std::size_t pitch, FrameSize size) {
+    int dimensions[2] = {size.width, size.height};
+    char format[] = "bgr0";
     mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_SW_SIZE, size},      {MPV_RENDER_PARAM_SW_FORMAT, format},
-        {MPV_RENDER_PARAM_SW_STRIDE, &stride}, {MPV_RENDER_PARAM_SW_POINTER, target_.get()},
+        {MPV_RENDER_PARAM_SW_SIZE, dimensions}, {MPV_RENDER_PARAM_SW_FORMAT, format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &pitch},   {MPV_RENDER_PARAM_SW_POINTER, pixels},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(render_, params) < 0) return false;
-
-    width = size[0];
-    height = size[1];
-    argb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const std::size_t rowWords = stride / 4;
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = target_.get() + static_cast<std::size_t>(y) * rowWords;
-        std::uint32_t* outRow = argb.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) outRow[x] = row[x] | 0xFF000000u;
-    }
-    return true;
+    return mpv_render_context_render(render_, params) >= 0;
 }
 
 void MpvSession::setPaused(bool paused) {

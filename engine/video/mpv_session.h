@@ -5,8 +5,9 @@
 // session, the main thread.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,16 @@ public:
 
     // Takes libmpv's waiting events and appends what they mean to `out`.
     void drain(std::vector<Happening>& out);
-    // Renders the current frame into `argb` (width × height opaque pixels, rows from the top)
-    // when libmpv has a new one; false otherwise.
-    bool renderNewFrame(std::vector<std::uint32_t>& argb, int& width, int& height);
+    struct FrameSize {
+        int width;
+        int height;
+    };
+    // The size of the frame libmpv has ready, when a new one came since the last render.
+    std::optional<FrameSize> newFrame();
+    // Renders the current frame into `pixels`, rows from the top `pitch` bytes apart (both
+    // multiples of 64 for speed): bytes B, G, R and one left as it is, ARGB words without
+    // their alpha on a little-endian machine. False when libmpv could not.
+    bool render(std::uint32_t* pixels, std::size_t pitch, FrameSize size);
 
     void setPaused(bool paused);
     void seekSeconds(double seconds);
@@ -62,13 +70,6 @@ private:
     double position_ = 0;
     std::int64_t width_ = 0;
     std::int64_t height_ = 0;
-
-    // Rendering target: rows padded to 64 bytes, as libmpv's fast paths want.
-    struct AlignedFree {
-        void operator()(std::uint32_t* p) const;
-    };
-    std::unique_ptr<std::uint32_t, AlignedFree> target_;
-    std::size_t targetBytes_ = 0;
 };
 
 }  // namespace eng

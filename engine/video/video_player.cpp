@@ -117,24 +117,26 @@ void VideoPlayer::poll() {
         }
         if (session_.get() != session) return;  // the handler closed or replaced the video
     }
-    int width = 0, height = 0;
-    if (!session->renderNewFrame(frame_, width, height)) return;
-    showFrame(width, height);
+    const std::optional<MpvSession::FrameSize> size = session->newFrame();
+    if (!size || !showFrame(*session, *size)) return;
     if (!frameShown_) {
         frameShown_ = true;
         onVideoEvent.raise(*this, VideoEventType::FirstFrameReady, 0);
     }
 }
 
-void VideoPlayer::showFrame(int width, int height) {
+bool VideoPlayer::showFrame(MpvSession& session, MpvSession::FrameSize size) {
     if (!texture_) {
-        texture_ = std::make_unique<RawTexture>(width, height);
-        texture_->setOpaque(true);  // frames come with their alpha set to full
+        texture_ = std::make_unique<RawTexture>(size.width, size.height);
+        texture_->setOpaque(true);  // libmpv leaves the fourth byte of each pixel unset
         if (ui::RawImage* image = target_.get()) image->setTexture(texture_.get());
-    } else if (texture_->width() != width || texture_->height() != height) {
-        texture_->resize(width, height);
+    } else if (texture_->width() != size.width || texture_->height() != size.height) {
+        texture_->resize(size.width, size.height);
     }
-    texture_->write(frame_.data());
+    // Straight into the texture: no copy of the frame on the way.
+    if (!session.render(texture_->pixels(), texture_->pitch(), size)) return false;
+    texture_->written();
+    return true;
 }
 
 }  // namespace eng

@@ -85,12 +85,11 @@ protected:
     void onDestroy() override;
 
 private:
-    void showFrame(int width, int height);
+    bool showFrame(MpvSession& session, MpvSession::FrameSize size);
 
     std::unique_ptr<MpvSession> session_;
     std::optional<int> openError_;  // raised at the next poll, never inside open()
     std::vector<MpvSession::Happening> happenings_;
-    std::vector<std::uint32_t> frame_;
     std::unique_ptr<RawTexture> texture_;
     bool frameShown_ = false;
     float volume_ = 1;

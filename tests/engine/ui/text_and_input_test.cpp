@@ -90,7 +90,7 @@ TEST_F(TextTest, AnOpaqueRawImageIsCopiedAsItIsAndStillFadesWithItsColour) {
     const eng::Color behind = eng::pixelAt(*render.capture(), 320, 180);
     eng::RawTexture frameTexture(1, 1);
     frameTexture.setOpaque(true);
-    const std::uint32_t green = 0xFF00FF00u;
+    const std::uint32_t green = 0x0000FF00u;  // an opaque texture's fourth byte is not alpha
     frameTexture.write(&green);
     auto& img = element("Video", {640, 360}, {100, 100}).object().addComponent<eng::ui::RawImage>();
     img.setTexture(&frameTexture);
