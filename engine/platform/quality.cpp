@@ -69,7 +69,7 @@ Event<void(int)>& qualityChanged() {
     return quality().changed;
 }
 
-float renderScale() {
+float spriteResolution() {
     const Quality& q = quality();
     const int top = static_cast<int>(q.names.size()) - 1;
     if (top == 0) return 1.0f;

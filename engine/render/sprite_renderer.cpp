@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/platform/quality.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/quad.h"
 
@@ -28,7 +29,8 @@ const TextureCache::Entry* SpriteRenderer::textureFor(Sprite& sprite, float show
         SurfacePtr pixels = sprite.pixels(0);
         return pixels ? cache.put(sprite, 1, *pixels) : nullptr;
     }
-    const int wanted = std::clamp(static_cast<int>(std::ceil(shownHeight - 0.01f)), 1, MAX_RASTER);
+    const float height = shownHeight * platform::spriteResolution();
+    const int wanted = std::clamp(static_cast<int>(std::ceil(height - 0.01f)), 1, MAX_RASTER);
     if (e && static_cast<float>(wanted) <= static_cast<float>(e->height) * REGROW_FACTOR) return e;
     SurfacePtr pixels = sprite.pixels(wanted);
     return pixels ? cache.put(sprite, static_cast<std::uint64_t>(wanted), *pixels) : e;

@@ -37,12 +37,12 @@ TEST(Quality, WhatEachLevelAsksOfTheRenderer) {
     };
     for (Case c : {Case{0, 0.5f, false}, Case{1, 0.75f, true}, Case{2, 1.0f, true}}) {
         platform::setQualityLevel(c.level);
-        EXPECT_FLOAT_EQ(platform::renderScale(), c.scale) << c.level;
+        EXPECT_FLOAT_EQ(platform::spriteResolution(), c.scale) << c.level;
         EXPECT_EQ(platform::particleEffects(), c.particles) << c.level;
     }
     platform::setQualityLevelNames({});
     EXPECT_EQ(platform::qualityLevelNames(), (std::vector<std::string>{"Default"}));
-    EXPECT_FLOAT_EQ(platform::renderScale(), 1.0f);
+    EXPECT_FLOAT_EQ(platform::spriteResolution(), 1.0f);
     EXPECT_TRUE(platform::particleEffects());
 }
 

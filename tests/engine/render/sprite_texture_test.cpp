@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/platform/quality.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace {
@@ -42,6 +43,25 @@ TEST_F(SpriteTexture, SvgIsRasterisedAtItsShownSizeAndAgainWhenMuchLarger) {
     EXPECT_EQ(entry("sprites/red.svg")->height, 60);
     EXPECT_PIXEL(100, 50, RED);
     EXPECT_PIXEL(110, 50, WHITE);
+}
+
+TEST_F(SpriteTexture, LowerQualityLevelsRasteriseSmallerAndAHigherOneSharpensAgain) {
+    square("A", "sprites/red.svg", {0, 0});  // 20 pixels on screen
+    eng::platform::setQualityLevelNames({"Low", "Medium", "High"});
+    eng::platform::setQualityLevel(0);
+    frame();
+    ASSERT_NE(entry("sprites/red.svg"), nullptr);
+    EXPECT_EQ(entry("sprites/red.svg")->height, 10);
+    EXPECT_PIXEL(100, 50, RED);  // still drawn over its whole 20 pixels
+    EXPECT_PIXEL(91, 50, RED);
+    EXPECT_PIXEL(88, 50, WHITE);
+
+    eng::platform::setQualityLevel(1);
+    frame();
+    EXPECT_EQ(entry("sprites/red.svg")->height, 15);
+    eng::platform::setQualityLevel(2);
+    frame();
+    EXPECT_EQ(entry("sprites/red.svg")->height, 20);
 }
 
 TEST_F(SpriteTexture, OneFileIsOneTexture) {
