@@ -54,6 +54,9 @@ private:
     bool _captureEvents = true;
     eng::Ref<eng::Component> lastHit;  // a component that is an IMouseEventSystem
     std::vector<eng::Collider2D*> hits_;
+    // The listeners of the dispatches under way, outermost first: one buffer for every frame
+    // (a listener may dispatch again while its own dispatch runs).
+    std::vector<eng::Ref<eng::Component>> dispatching_;
 };
 
 }  // namespace TavroUtils::Events
