@@ -25,13 +25,21 @@ TEST(SpscQueue, HoldsItsCapacityInOrder) {
 TEST(SpscQueue, PassesEveryItemInOrderBetweenThreads) {
     eng::SpscQueue<std::uint64_t> q(64);
     constexpr std::uint64_t COUNT = 200000;
+    // Each side yields when it cannot go on, or on a busy machine a spinning side can hold
+    // the core that the other needs for a whole time slice.
     std::thread producer([&] {
         for (std::uint64_t i = 0; i < COUNT;)
-            if (q.push(i)) ++i;
+            if (q.push(i))
+                ++i;
+            else
+                std::this_thread::yield();
     });
     std::uint64_t expected = 0, mismatches = 0, item = 0;
     while (expected < COUNT) {
-        if (!q.pop(item)) continue;
+        if (!q.pop(item)) {
+            std::this_thread::yield();
+            continue;
+        }
         if (item != expected) ++mismatches;
         ++expected;
     }
