@@ -19,7 +19,8 @@ function(tavro_test_suites target)
     add_custom_command(
         TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D NAME=${target}
-                -D TIMEOUT=${ARG_TIMEOUT} -D COST=${ARG_COST} -D OUT=${listed} -P ${TAVRO_LIST_SUITES_SCRIPT}
+                -D TIMEOUT=${ARG_TIMEOUT} -D COST=${ARG_COST} -D OUT=${listed}
+                -P ${TAVRO_LIST_SUITES_SCRIPT}
         BYPRODUCTS ${listed}
         VERBATIM)
     file(WRITE ${include_file}
