@@ -16,14 +16,20 @@ RawTexture::RawTexture(int width, int height) {
 }
 
 void RawTexture::resize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    pitch_ =
-        (static_cast<std::size_t>(width_) * 4 + ROW_ALIGNMENT - 1) / ROW_ALIGNMENT * ROW_ALIGNMENT;
-    const std::size_t bytes = pitch_ * static_cast<std::size_t>(height_);
-    pixels_.reset(static_cast<std::uint32_t*>(std::aligned_alloc(ROW_ALIGNMENT, bytes)));
-    if (!pixels_) throw std::bad_alloc();
-    std::memset(pixels_.get(), 0, bytes);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const std::size_t pitch =
+        (static_cast<std::size_t>(width) * 4 + ROW_ALIGNMENT - 1) / ROW_ALIGNMENT * ROW_ALIGNMENT;
+    const std::size_t bytes = pitch * static_cast<std::size_t>(height);
+    // Allocated before anything changes, so a failure leaves the texture as it was.
+    std::unique_ptr<std::uint32_t, Free> pixels(
+        static_cast<std::uint32_t*>(std::aligned_alloc(ROW_ALIGNMENT, bytes)));
+    if (!pixels) throw std::bad_alloc();
+    std::memset(pixels.get(), 0, bytes);
+    pixels_ = std::move(pixels);
+    width_ = width;
+    height_ = height;
+    pitch_ = pitch;
     ++version_;
 }
 
