@@ -34,11 +34,8 @@ void RawTexture::resize(int width, int height) {
 }
 
 void RawTexture::write(const std::uint32_t* argb) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(reinterpret_cast<char*>(pixels_.get()) + pitch_ * static_cast<std::size_t>(y),
-                    argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),
-                    rowBytes);
+    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_ARGB8888, argb, width_ * 4,
+                      SDL_PIXELFORMAT_ARGB8888, pixels_.get(), static_cast<int>(pitch_));
     ++version_;
 }
 

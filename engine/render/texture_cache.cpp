@@ -1,8 +1,5 @@
 #include "engine/render/texture_cache.h"
 
-#include <cstddef>
-#include <cstring>
-
 namespace eng {
 
 TextureCache::~TextureCache() {
@@ -23,14 +20,11 @@ bool refill(SDL_Texture* texture, const SDL_Surface& pixels) {
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &out, &pitch) != 0) return false;
-    const int rowBytes = pixels.w * pixels.format->BytesPerPixel;
-    for (int y = 0; y < pixels.h; ++y)
-        std::memcpy(
-            static_cast<char*>(out) + static_cast<std::ptrdiff_t>(y) * pitch,
-            static_cast<const char*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch,
-            static_cast<std::size_t>(rowBytes));
+    const Uint32 format = pixels.format->format;
+    const bool copied = SDL_ConvertPixels(pixels.w, pixels.h, format, pixels.pixels, pixels.pitch,
+                                          format, out, pitch) == 0;
     SDL_UnlockTexture(texture);
-    return true;
+    return copied;
 }
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool streaming) {
