@@ -146,17 +146,15 @@ eng::Collider2D* MouseEventProccessor::getHit(eng::Vec2 worldPoint) {
 
 void MouseEventProccessor::dispatch(eng::Object& object, MouseEventType type) {
     // Handles: a listener may destroy or disable what comes after it.
-    const std::size_t first = dispatching_.size();
     for (eng::Component* c : object.components())
-        if (dynamic_cast<IMouseEventSystem*>(c)) dispatching_.emplace_back(c);
-    const std::size_t end = dispatching_.size();
-    for (std::size_t i = first; i < end; ++i) {
-        eng::Component* c = dispatching_[i].get();
+        if (dynamic_cast<IMouseEventSystem*>(c)) listeners_.emplace_back(c);
+    for (const eng::Ref<eng::Component>& ref : listeners_) {
+        eng::Component* c = ref.get();
         if (!c || !c->enabled()) continue;
         auto* l = dynamic_cast<IMouseEventSystem*>(c);
         if (l->canProces()) l->dispatchMouse(type);
     }
-    dispatching_.resize(first);
+    listeners_.clear();
 }
 
 void MouseEventProccessor::hover(eng::Collider2D* hit) {

@@ -54,9 +54,8 @@ private:
     bool _captureEvents = true;
     eng::Ref<eng::Component> lastHit;  // a component that is an IMouseEventSystem
     std::vector<eng::Collider2D*> hits_;
-    // The listeners of the dispatches under way, outermost first: one buffer for every frame
-    // (a listener may dispatch again while its own dispatch runs).
-    std::vector<eng::Ref<eng::Component>> dispatching_;
+    // The listeners of the dispatch under way, kept between dispatches for its capacity.
+    std::vector<eng::Ref<eng::Component>> listeners_;
 };
 
 }  // namespace TavroUtils::Events
