@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_system.h"
-#include "engine/input/collider_pointer.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_router.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_actions.h"
@@ -51,7 +51,7 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
     }
     pump_ = &engine_.addSystem(std::make_unique<eng::EventPump>(window_ ? &*window_ : nullptr));
     eng::Input::of(engine_);  // after the pump, so it reads each frame's events in that frame
-    eng::ColliderPointer::of(engine_);
+    eng::PointerRouter::of(engine_);
     render_ = &engine_.addSystem(std::make_unique<eng::RenderSystem>(
         engine_, std::move(target), eng::RenderSettings{project_.sortingLayers}));
     engine_.addSystem(std::make_unique<eng::ui::UiSystem>(engine_));

@@ -49,7 +49,21 @@ void Input::input(Engine&) {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
     for (const InputEvent& e : pending_) apply(e);
+    // Swapped, not copied: both keep their capacity, so a frame allocates nothing.
+    std::swap(frame_, pending_);
     pending_.clear();
+}
+
+InputBlock Input::block(std::string reason) {
+    const std::uint64_t id = blocks_->nextId++;
+    blocks_->held.push_back({id, std::move(reason)});
+    return InputBlock(blocks_, id);
+}
+
+std::vector<std::string> Input::blockReasons() const {
+    std::vector<std::string> reasons;
+    for (const InputBlockList::Entry& e : blocks_->held) reasons.push_back(e.reason);
+    return reasons;
 }
 
 void Input::apply(const InputEvent& e) {

@@ -4,11 +4,15 @@
 // position, and touches with their phases. On desktop the mouse is the primary pointer
 // and touch 0.
 
+#include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "engine/input/input_block.h"
 #include "engine/input/key_code.h"
 #include "engine/platform/input_event.h"
 
@@ -47,11 +51,22 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
 
+    // The pointer and key events read in this frame, in the order they came.
+    std::span<const InputEvent> frameEvents() const { return frame_; }
+
+    // Holds the world's pointer input off until the block is released (input_block.h).
+    [[nodiscard]] InputBlock block(std::string reason);
+    bool blocked() const { return !blocks_->held.empty(); }
+    // Why, in the order the blocks were taken: for the log and for tests.
+    std::vector<std::string> blockReasons() const;
+
 private:
     static bool valid(int button) { return button >= 0 && button < 3; }
     void apply(const InputEvent& e);
 
     std::vector<InputEvent> pending_;
+    std::vector<InputEvent> frame_;
+    std::shared_ptr<InputBlockList> blocks_ = std::make_shared<InputBlockList>();
     std::vector<KeyCode> keysDown_, keysUp_, keysHeld_;
     bool buttonDown_[3] = {}, buttonUp_[3] = {}, buttonHeld_[3] = {};
     Vec2 pointer_;

@@ -1,9 +1,33 @@
 #include "engine/physics/pointer_listener.h"
 
+#include "engine/core/handler_failure.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 
 namespace eng {
+namespace {
+
+void dispatch(PointerListener2D& listener, const PointerEvent2D& event) {
+    switch (event.action) {
+        case PointerAction::Press:
+            listener.onPointerPress(event);
+            break;
+        case PointerAction::Drag:
+            listener.onPointerDrag(event);
+            break;
+        case PointerAction::Release:
+            listener.onPointerRelease(event);
+            break;
+        case PointerAction::Enter:
+            listener.onPointerEnter(event);
+            break;
+        case PointerAction::Exit:
+            listener.onPointerExit(event);
+            break;
+    }
+}
+
+}  // namespace
 
 int deliverPointer(Collider2D& collider, const PointerEvent2D& event) {
     const bool closing =
@@ -18,23 +42,7 @@ int deliverPointer(Collider2D& collider, const PointerEvent2D& event) {
         Component* c = object.components()[i];
         auto* listener = c->isDestroying() ? nullptr : dynamic_cast<PointerListener2D*>(c);
         if (!listener) continue;
-        switch (event.action) {
-            case PointerAction::Press:
-                listener->onPointerPress(event);
-                break;
-            case PointerAction::Drag:
-                listener->onPointerDrag(event);
-                break;
-            case PointerAction::Release:
-                listener->onPointerRelease(event);
-                break;
-            case PointerAction::Enter:
-                listener->onPointerEnter(event);
-                break;
-            case PointerAction::Exit:
-                listener->onPointerExit(event);
-                break;
-        }
+        guardedCall(*c, "pointer event", [&] { dispatch(*listener, event); });
         ++delivered;
     }
     return delivered;

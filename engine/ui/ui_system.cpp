@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/handler_failure.h"
 #include "engine/platform/event_pump.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -11,6 +12,11 @@
 
 namespace eng::ui {
 namespace {
+
+bool isPointer(const InputEvent& e) {
+    return e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
+           e.type == InputEventType::PointerUp;
+}
 
 void collect(const Object& o, std::vector<Graphic*>& out) {
     if (!o.activeInHierarchy()) return;
@@ -22,15 +28,21 @@ void collect(const Object& o, std::vector<Graphic*>& out) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine)
-    : pump_(engine.system<EventPump>()), render_(engine.system<RenderSystem>()) {
+    : pump_(engine.system<EventPump>()),
+      router_(&PointerRouter::of(engine)),
+      render_(engine.system<RenderSystem>()) {
     if (EventPump* p = pump_.get())
-        listenToken_ = p->received.add([this](const InputEvent& e) { handle(e); });
+        listenToken_ = p->received.add([this](const InputEvent& e) {
+            if (!isPointer(e)) handle(e);
+        });
+    router_->addLayer(*this);
     if (RenderSystem* r = render_.get()) r->addOverlay(*this);
 }
 
 UiSystem::~UiSystem() {
     // Either may have gone first: the engine ends its systems in the order they came.
     if (EventPump* p = pump_.get()) p->received.remove(listenToken_);
+    if (PointerRouter* r = router_.get()) r->removeLayer(*this);
     if (RenderSystem* r = render_.get()) r->removeOverlay(*this);
 }
 
@@ -90,11 +102,12 @@ void UiSystem::handle(const InputEvent& e) {
             Selectable* s = controlAt(e.position);
             setSelected(s);
             pressed_ = s;
-            if (s) s->pointerDown(e.position);
+            if (s) guardedCall(*s, "pointer down", [&] { s->pointerDown(e.position); });
             break;
         }
         case InputEventType::PointerMove:
-            if (Selectable* s = pressed_.get()) s->drag(e.position);
+            if (Selectable* s = pressed_.get())
+                guardedCall(*s, "drag", [&] { s->drag(e.position); });
             break;
         case InputEventType::PointerUp: {
             if (e.button != 1) return;
@@ -102,15 +115,18 @@ void UiSystem::handle(const InputEvent& e) {
             pressed_.reset();
             if (!s) return;
             const bool inside = controlAt(e.position) == s;
-            s->pointerUp(e.position, inside);
-            if (inside && s->isActiveAndEnabled() && s->interactable()) s->click();
+            guardedCall(*s, "pointer up", [&] { s->pointerUp(e.position, inside); });
+            if (inside && s->isActiveAndEnabled() && s->interactable())
+                guardedCall(*s, "click", [&] { s->click(); });
             break;
         }
         case InputEventType::KeyDown:
-            if (Selectable* s = selected_.get(); s && s->isActiveAndEnabled()) s->keyDown(e.key);
+            if (Selectable* s = selected_.get(); s && s->isActiveAndEnabled())
+                guardedCall(*s, "key", [&] { s->keyDown(e.key); });
             break;
         case InputEventType::Text:
-            if (Selectable* s = selected_.get(); s && s->isActiveAndEnabled()) s->typed(e.text);
+            if (Selectable* s = selected_.get(); s && s->isActiveAndEnabled())
+                guardedCall(*s, "typed text", [&] { s->typed(e.text); });
             break;
         case InputEventType::KeyUp:
             break;

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/handler_failure.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_router.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -144,6 +146,23 @@ eng::Collider2D* MouseEventProccessor::getHit(eng::Vec2 worldPoint) {
     return top && top->object().activeInHierarchy() ? top : nullptr;
 }
 
+bool MouseEventProccessor::captureEvents() const {
+    return !eng::Input::of(eng::engine()).blocked();
+}
+
+void MouseEventProccessor::awake() {
+    auto& router = eng::PointerRouter::of(engine());
+    router.setWorldOrder(&MouseEventProccessor::compareRenderOrder);
+    router.worldPointer.add(this, &MouseEventProccessor::onPointer);
+}
+
+void MouseEventProccessor::onDestroy() {
+    if (auto* router = engine().system<eng::PointerRouter>()) {
+        router->worldPointer.remove(this, &MouseEventProccessor::onPointer);
+        router->setWorldOrder(nullptr);
+    }
+}
+
 void MouseEventProccessor::dispatch(eng::Object& object, MouseEventType type) {
     // Handles: a listener may destroy or disable what comes after it.
     for (eng::Component* c : object.components())
@@ -152,7 +171,8 @@ void MouseEventProccessor::dispatch(eng::Object& object, MouseEventType type) {
         eng::Component* c = ref.get();
         if (!c || !c->enabled()) continue;
         auto* l = dynamic_cast<IMouseEventSystem*>(c);
-        if (l->canProces()) l->dispatchMouse(type);
+        if (l->canProces())
+            eng::guardedCall(*c, eng::enumName(type), [&] { l->dispatchMouse(type); });
     }
     listeners_.clear();
 }
@@ -180,38 +200,35 @@ void MouseEventProccessor::hover(eng::Collider2D* hit) {
     }
     if (last && last->canProces()) {
         last->setEntered(false);
-        last->dispatchMouse(MouseEventType::EXIT);
+        eng::Component& component = *lastHit;
+        eng::guardedCall(component, "EXIT", [&] { last->dispatchMouse(MouseEventType::EXIT); });
     }
     lastHit.reset();
 }
 
-void MouseEventProccessor::update() {
-    const eng::Input& input = eng::Input::of(engine());
-    if (!_captureEvents || input.touchCount() == 0) return;
-    const eng::Camera* camera = eng::Camera::main();
-    if (!camera) return;
-    const eng::Vec2 point = camera->screenToWorldPoint(input.pointerPosition()).xy();
-    auto hitAt = [&]() -> eng::Collider2D* { return getHit(point); };
+void MouseEventProccessor::onPointer(const eng::WorldPointerFrame& frame) {
+    // One hit for the whole frame; a handler may hide or destroy what it hit.
+    eng::Ref<eng::Collider2D> hit(frame.hit);
+    auto live = [&]() -> eng::Collider2D* {
+        eng::Collider2D* c = hit.get();
+        return c && !c->object().isDestroying() && c->object().activeInHierarchy() ? c : nullptr;
+    };
 
-    eng::Collider2D* pressed = nullptr;
-    eng::Collider2D* released = nullptr;
-    if (input.buttonDown(0)) {
-        pressed = hitAt();
-        if (pressed) dispatch(pressed->object(), MouseEventType::DOWN);
+    bool pressed = false, released = false;
+    if (frame.down && live()) {
+        pressed = true;
+        dispatch(live()->object(), MouseEventType::DOWN);
     }
-    if (input.buttonUp(0)) {
-        released = hitAt();
-        if (released) {
-            eng::Ref<eng::Object> target(released->object());
-            dispatch(released->object(), MouseEventType::UP);
-            if (target) dispatch(*target, MouseEventType::CLICK);
-        }
+    if (frame.up && live()) {
+        released = true;
+        eng::Ref<eng::Object> target(live()->object());
+        dispatch(*target, MouseEventType::UP);
+        if (target) dispatch(*target, MouseEventType::CLICK);
     }
     if (!captureMouseMouveEvents) return;
-    if (!pressed && !released && input.button(0)) {
-        if (eng::Collider2D* held = hitAt()) dispatch(held->object(), MouseEventType::PRESSED);
-    }
-    hover(hitAt());
+    if (!pressed && !released && frame.held && live())
+        dispatch(live()->object(), MouseEventType::PRESSED);
+    hover(live());
 }
 
 }  // namespace TavroUtils::Events

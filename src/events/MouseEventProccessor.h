@@ -1,8 +1,13 @@
 #pragma once
-// Hit-tests the pointer against the 2D colliders once per frame, while the screen is
-// touched, and tells the listening components of the single topmost listening object
-// what happened: DOWN, UP and CLICK; with captureMouseMouveEvents also PRESSED, ENTER,
-// OVER and EXIT. One per scene, on the object "MOUSE_EVENT_PROCCESSOR".
+// Tells the listening components of the single topmost listening object under the pointer
+// what happened, once per frame while the screen is touched: DOWN, UP and CLICK; with
+// captureMouseMouveEvents also PRESSED, ENTER, OVER and EXIT. One per scene, on the object
+// "MOUSE_EVENT_PROCCESSOR".
+//
+// The engine's pointer router does the frame's one hit test, ranked by compareRenderOrder,
+// and keeps from the world what a UI control covers. Nothing reaches the listeners while
+// the input is blocked (eng::Input::block): captureEvents() reads false then. A listener
+// that throws is logged under its object's path and the others still hear the event.
 
 #include <string>
 #include <vector>
@@ -16,6 +21,7 @@
 namespace eng {
 class Collider2D;
 class Object;
+struct WorldPointerFrame;
 }  // namespace eng
 
 namespace TavroUtils::Events {
@@ -30,8 +36,8 @@ public:
     static MouseEventProccessor& Instance();
     static MouseEventProccessor& createInstance();
 
-    bool captureEvents() const { return _captureEvents; }
-    void setCaptureEvents(bool capture) { _captureEvents = capture; }
+    // False while something holds the input blocked.
+    bool captureEvents() const;
 
     // -1 for "Default", else the first run of digits in the name; throws std::invalid_argument
     // "Wrong sortingLayerName format: NAME" for a name without digits.
@@ -44,14 +50,14 @@ public:
     static void describe(eng::Describe<MouseEventProccessor>&) {}
 
 protected:
-    void update() override;
+    void awake() override;
+    void onDestroy() override;
 
 private:
     static IMouseEventSystem* firstListener(eng::Object& object);
+    void onPointer(const eng::WorldPointerFrame& frame);
     void dispatch(eng::Object& object, MouseEventType type);
     void hover(eng::Collider2D* hit);
-
-    bool _captureEvents = true;
     eng::Ref<eng::Component> lastHit;  // a component that is an IMouseEventSystem
     std::vector<eng::Collider2D*> hits_;
     // The listeners of the dispatch under way, kept between dispatches for its capacity.

@@ -2,14 +2,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "src/events/MouseEventProccessor.h"
-#include "src/interface/data/SaveDataManager.h"
 
 namespace TavroUtils::Interface {
-
-using Events::MouseEventProccessor;
 
 namespace {
 constexpr eng::Color white(float alpha) {
@@ -55,7 +52,7 @@ void LoadingScreen::fade(eng::SpriteRenderer* renderer, float alpha, std::functi
 }
 
 void LoadingScreen::startFadeIn() {
-    MouseEventProccessor::Instance().setCaptureEvents(false);
+    inputBlock = eng::Input::of(engine()).block("loading screen");
     for (auto& c : characters) fade(c.get(), 1);
     fade(bg.get(), 1, [this] { fadedIn(); });
     fade(animSprite(), 1);
@@ -78,9 +75,8 @@ eng::Task LoadingScreen::checkLoad() {
 }
 
 void LoadingScreen::fadedOut() {
-    const bool mayHoldMessageBox = eng::engine().activeSceneName() == "Interface" &&
-                                   Data::SaveDataManager::getInstance().OfflineVideoStorage();
-    if (!mayHoldMessageBox) MouseEventProccessor::Instance().setCaptureEvents(true);
+    // Only this screen's own block: a dialog the new scene opened meanwhile holds its own.
+    inputBlock.release();
     eng::log::info("Re-enabled mouse");
     FadeDone.raise(*this, 0);
     eng::log::info("Sent Fade Done 0");

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/input/input_block.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/interface/ILoadingScreen.h"
 
@@ -46,6 +47,7 @@ private:
     eng::Task checkLoad();
 
     std::optional<eng::AsyncOperation> currentOp;
+    eng::InputBlock inputBlock;  // from the fade-in to the end of the fade-out
 };
 
 }  // namespace TavroUtils::Interface

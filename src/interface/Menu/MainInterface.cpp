@@ -110,7 +110,10 @@ void MainInterface::restoreStoredPosition() {
 }
 
 void MainInterface::openDialog(UI::InterfaceCanvasElement& dialog) {
-    if (activeCanvas) activeCanvas->object().setActive(false);
+    if (activeCanvas) {
+        activeCanvas->releaseInput();
+        activeCanvas->object().setActive(false);
+    }
     activeCanvas = &dialog;
     dialog.Activate();
 }
@@ -135,7 +138,7 @@ void MainInterface::onDialogClosed(UI::InterfaceCanvasElement&) {
 eng::Task MainInterface::afterDialogClosed() {
     co_await eng::endOfFrame();
     co_await eng::endOfFrame();
-    ::TavroUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(true);
+    if (activeCanvas) activeCanvas->releaseInput();
     activeCanvas.reset();
     // The settings dialog may have reset the stored progress.
     restoreStoredPosition();

@@ -1,7 +1,5 @@
 #include "src/interface/UI/CuprinsCanvas.h"
 
-#include "src/events/MouseEventProccessor.h"
-
 namespace TavroUtils::Interface::UI {
 
 void CuprinsCanvas::start() {
@@ -9,7 +7,7 @@ void CuprinsCanvas::start() {
 }
 
 void CuprinsCanvas::Activate() {
-    ::TavroUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(false);
+    blockInput("table of contents");
     show(true);
 }
 

@@ -2,14 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "src/events/MouseEventProccessor.h"
 
 namespace TavroUtils::Interface::UI {
 
-using ::TavroUtils::Events::MouseEventProccessor;
-
 void MessageBox::Activate(MessageBoxType type, const std::string& message, int seconds) {
-    MouseEventProccessor::Instance().setCaptureEvents(false);
+    blockInput("message box");
     currentType = type;
     currentMessage = message;
     currentTime = seconds;
@@ -67,7 +64,7 @@ void MessageBox::pressed(MessageBoxButton button) {
 eng::Task MessageBox::announce(MessageBoxButton button) {
     co_await eng::nextFrame();
     if (MessageBoxButtonPressed.hasListeners()) MessageBoxButtonPressed.raise(button);
-    MouseEventProccessor::Instance().setCaptureEvents(true);
+    releaseInput();
     show(false);
 }
 

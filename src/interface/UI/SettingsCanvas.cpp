@@ -4,7 +4,6 @@
 #include "engine/platform/quality.h"
 #include "src/data/ActionListSave.h"
 #include "src/data/SettingsFactory.h"
-#include "src/events/MouseEventProccessor.h"
 
 namespace TavroUtils::Interface::UI {
 
@@ -22,7 +21,7 @@ void SettingsCanvas::wire() {
 
 void SettingsCanvas::Activate() {
     if (!initDone) wire();
-    ::TavroUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(false);
+    blockInput("settings dialog");
     if (settings) {
         if (offlineVidToggle) offlineVidToggle->setIsOn(settings->OfflineVideoStorage());
         if (qualityText) qualityText->setText(settings->QualityLevelName());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -9,7 +11,13 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/event_pump.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "src/events/MouseEventProccessor.h"
 #include "src/events/MouseEventSystem.h"
 
@@ -158,14 +166,64 @@ TEST_F(PointerTest, HoverEventsFollowTheFingerOnlyWhenAskedFor) {
                                     "A PRESSED", "A OVER", "A EXIT"));
 }
 
-TEST_F(PointerTest, NothingIsHeardWhileEventsAreNotCaptured) {
+TEST_F(PointerTest, NothingIsHeardWhileTheInputIsBlocked) {
     button("A", {0, 0});
     frame();
-    MouseEventProccessor::Instance().setCaptureEvents(false);
+    eng::InputBlock block = input.block("message box");
+    EXPECT_FALSE(MouseEventProccessor::Instance().captureEvents());
     tap({0, 0});
-    MouseEventProccessor::Instance().setCaptureEvents(true);
+    block.release();
+    EXPECT_TRUE(MouseEventProccessor::Instance().captureEvents());
     frame();
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(events.empty()) << "a tap under a block is dropped, not replayed";
+    tap({0, 0});
+    EXPECT_THAT(events, ElementsAre("A DOWN", "A UP", "A CLICK"));
+}
+
+TEST_F(PointerTest, ADialogButtonOverAGamePieceTakesTheTapAlone) {
+    engine.addSystem(std::make_unique<eng::RenderSystem>(
+        engine, std::make_unique<eng::HeadlessTarget>(1280, 720)));
+    engine.addSystem(std::make_unique<eng::ui::UiSystem>(engine));
+    // Cameras join the render system there is when they are enabled.
+    engine.destroyImmediate(*engine.findObject("Main Camera"));
+    engine.createObject("Main Camera").addComponent<eng::Camera>();
+    button("Piece", {0, 0});
+    eng::Object& dialog = engine.createObject("Dialog");
+    dialog.addComponent<eng::ui::RectTransform>();
+    dialog.addComponent<eng::ui::Canvas>();
+    eng::Object& ok = engine.createObject("Ok", &dialog);
+    auto& rt = ok.addComponent<eng::ui::RectTransform>();
+    rt.setAnchorMin({0, 0});
+    rt.setAnchorMax({0, 0});
+    rt.setAnchoredPosition(screenOf({0, 0}));
+    rt.setSizeDelta({100, 100});
+    ok.addComponent<eng::ui::Image>();
+    ok.addComponent<eng::ui::Button>().onClick.add([&] {
+        events.push_back("Ok clicked");
+        dialog.setActive(false);
+    });
+    frame();
+    tap({0, 0});
+    EXPECT_THAT(events, ElementsAre("Ok clicked"));
+    tap({0, 0});
+    EXPECT_THAT(events, ElementsAre("Ok clicked", "Piece DOWN", "Piece UP", "Piece CLICK"));
+}
+
+TEST_F(PointerTest, AListenerThatThrowsIsLoggedUnderItsPathAndTheNextTapWorks) {
+    eng::Object& board = engine.createObject("Board");
+    MouseEventSystem& key = button("Key3", {0, 0});
+    key.object().setParent(&board);
+    key.MouseEvent.add([](eng::Object&, MouseEventType type) {
+        if (type == MouseEventType::UP) throw std::runtime_error("no such digit");
+    });
+    frame();
+    tap({0, 0});
+    EXPECT_THAT(log.texts(eng::LogLevel::Error),
+                ElementsAre("UP of MouseEventSystem on 'Board/Key3' failed: no such digit"));
+    EXPECT_THAT(events, ElementsAre("Key3 DOWN", "Key3 UP", "Key3 CLICK"))
+        << "the CLICK after the failed UP still comes";
+    tap({0, 0});
+    EXPECT_EQ(events.size(), 6u);
 }
 
 TEST_F(PointerTest, AListenerWithoutColliderWarns) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "interface_test_support.h"
 #include "src/events/MouseEventProccessor.h"
@@ -52,26 +53,25 @@ TEST_F(LoadingScreenTest, FadesInBlocksThePointerLoadsFadesOutAndRemovesItself) 
     EXPECT_EQ(engine.findObject("Loading"), nullptr);
 }
 
-TEST_F(LoadingScreenTest, IntoTheInterfaceWithOfflineStorageThePointerIsLeftAsTheSceneSetIt) {
+TEST_F(LoadingScreenTest, ABlockTheNewSceneTookOutlivesTheLoadingScreensOwn) {
     // Steps until the scene the load brings in is in place.
     auto untilReplaced = [this] {
         eng::Ref<eng::Object> old(engine.findObject("Screen_" + engine.activeSceneName()));
         for (int i = 0; i < 100 && old; ++i) engine.step(0.05f);
     };
-    Data::SaveDataManager::getInstance().setOfflineVideoStorage(true);
-    Navigation::Navigator::getInstance().LoadLevel("Interface");
-    untilReplaced();
-    ASSERT_EQ(engine.activeSceneName(), "Interface");
-    MouseEventProccessor::Instance().setCaptureEvents(false);  // a message box opened
-    loadUntilIdle();
-    EXPECT_FALSE(MouseEventProccessor::Instance().captureEvents());
-
-    Data::SaveDataManager::getInstance().setOfflineVideoStorage(false);
-    Navigation::Navigator::getInstance().LoadLevel("Interface");
-    untilReplaced();
-    MouseEventProccessor::Instance().setCaptureEvents(false);
-    loadUntilIdle();
-    EXPECT_TRUE(MouseEventProccessor::Instance().captureEvents());
+    for (bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline storage" : "streaming");
+        Data::SaveDataManager::getInstance().setOfflineVideoStorage(offline);
+        Navigation::Navigator::getInstance().LoadLevel("Interface");
+        untilReplaced();
+        ASSERT_EQ(engine.activeSceneName(), "Interface");
+        eng::InputBlock box = eng::Input::of(engine).block("message box");
+        loadUntilIdle();
+        EXPECT_FALSE(MouseEventProccessor::Instance().captureEvents());
+        EXPECT_THAT(eng::Input::of(engine).blockReasons(), ::testing::ElementsAre("message box"));
+        box.release();
+        EXPECT_TRUE(MouseEventProccessor::Instance().captureEvents());
+    }
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST_F(MainInterfaceTest, TheFirstRunPlaysTheIntroOnceTheLoadingScreenHasGoneAnd
     EXPECT_TRUE(m.shownMarkers().empty());
     EXPECT_EQ(ActionList::currentChapterIndex, -1);
     EXPECT_FALSE(m.version->activeSelf()) << "hidden before the intro";
-    MouseEventProccessor::Instance().setCaptureEvents(true);
+    EXPECT_TRUE(pointerOn());
     send(*m.settingsButton, MouseEventType::CLICK);
     send(*m.cuprinsButton, MouseEventType::CLICK);
     send(*m.autoPlay, MouseEventType::CLICK);
@@ -325,7 +325,6 @@ TEST_F(MainInterfaceTest, WithOfflineStorageTheVideoCheckIsReportedInAnOkBox) {
             }
             EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
             removeMenu();
-            MouseEventProccessor::Instance().setCaptureEvents(true);
         }
     }
 }
@@ -479,7 +478,6 @@ TEST_F(MainInterfaceTest, AfterADialogClosesTheRestartNoticeComesBackWhileTheChe
             EXPECT_TRUE(pointerOn());
         }
         removeMenu();
-        MouseEventProccessor::Instance().setCaptureEvents(true);
     }
 }
 
@@ -490,7 +488,7 @@ TEST_F(MainInterfaceTest, OpeningADialogHidesTheActiveOneAndOnlyClicksCount) {
     engine.step(0.05f);
     ASSERT_TRUE(m.shown(m.box));
     // The box keeps the pointer off; the test reaches the buttons under it regardless.
-    MouseEventProccessor::Instance().setCaptureEvents(true);
+    m.box->releaseInput();
     for (MouseEventType type :
          {MouseEventType::DOUBLE_CLICK, MouseEventType::OVER, MouseEventType::ENTER,
           MouseEventType::DOWN, MouseEventType::PRESSED, MouseEventType::UP, MouseEventType::EXIT})
@@ -506,7 +504,7 @@ TEST_F(MainInterfaceTest, OpeningADialogHidesTheActiveOneAndOnlyClicksCount) {
     EXPECT_FALSE(m.shown(m.box));
     EXPECT_TRUE(m.shown(m.settings));
     EXPECT_EQ(m.menu->activeCanvas.get(), m.settings);
-    MouseEventProccessor::Instance().setCaptureEvents(true);
+    m.settings->releaseInput();
     send(*m.cuprinsButton, MouseEventType::CLICK);
     EXPECT_FALSE(m.shown(m.settings));
     EXPECT_TRUE(m.shown(m.cuprins));

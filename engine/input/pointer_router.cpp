@@ -1,0 +1,116 @@
+#include "engine/input/pointer_router.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/pointer_listener.h"
+#include "engine/render/camera.h"
+
+namespace eng {
+
+bool listensToPointer(const Object& object) {
+    for (Component* c : object.components())
+        if (!c->isDestroying() && dynamic_cast<PointerListener2D*>(c)) return true;
+    return false;
+}
+
+PointerRouter& PointerRouter::of(Engine& engine) {
+    if (auto* r = engine.system<PointerRouter>()) return *r;
+    Input::of(engine);  // first, so the router reads the input state of its own frame
+    return engine.addSystem(std::make_unique<PointerRouter>());
+}
+
+void PointerRouter::addLayer(PointerLayer& layer) {
+    if (std::find(layers_.begin(), layers_.end(), &layer) == layers_.end())
+        layers_.push_back(&layer);
+}
+
+void PointerRouter::removeLayer(PointerLayer& layer) {
+    std::erase(layers_, &layer);
+}
+
+bool PointerRouter::layerCovers(Vec2 screen) const {
+    for (const PointerLayer* layer : layers_)
+        if (layer->coversPointer(screen)) return true;
+    return false;
+}
+
+void PointerRouter::routeToLayers(Engine& engine) {
+    coveredThisFrame_ = false;
+    if (layers_.empty()) return;
+    for (const InputEvent& e : Input::of(engine).frameEvents()) {
+        if (e.type != InputEventType::PointerDown && e.type != InputEventType::PointerMove &&
+            e.type != InputEventType::PointerUp)
+            continue;
+        // Asked before the layer acts: a click that closes a dialog must not fall through
+        // to what the dialog covered.
+        if (e.type != InputEventType::PointerMove && layerCovers(e.position))
+            coveredThisFrame_ = true;
+        // By index: a handler may add or remove a layer.
+        for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->pointerEvent(e);
+    }
+}
+
+Collider2D* PointerRouter::worldHit(Engine& engine, Vec2 world, Vec2 screen) {
+    if (coveredThisFrame_ || layerCovers(screen)) return nullptr;
+    PhysicsWorld::of(engine).overlapPointAll(world, hits_);
+    listening_.clear();
+    for (Collider2D* c : hits_)
+        if (!c->isDestroying() && listensToPointer(c->object())) listening_.push_back(c);
+    Collider2D* top = nullptr;
+    for (Collider2D* c : listening_)
+        if (!top || !order_ || order_(c, top) >= 0) top = c;
+    return top && top->object().activeInHierarchy() ? top : nullptr;
+}
+
+void PointerRouter::input(Engine& engine) {
+    routeToLayers(engine);
+
+    const Input& input = Input::of(engine);
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const Vec2 screen = input.pointerPosition();
+    const Vec2 world = camera->screenToWorldPoint(screen).xy();
+    auto event = [world](PointerAction action) { return PointerEvent2D{action, world, 0}; };
+    const bool blocked = input.blocked();
+
+    Collider2D* hit = nullptr;
+    if (!blocked) {
+        try {
+            hit = worldHit(engine, world, screen);
+        } catch (const std::exception& e) {
+            // A broken ranking (a sorting layer named against the rules) ends this frame's
+            // pointer work; the next frame tries again.
+            log::error(std::string("Pointer hit test failed: ") + e.what());
+            return;
+        }
+    }
+
+    if (hit != over_.get()) {
+        if (Collider2D* left = over_.get()) deliverPointer(*left, event(PointerAction::Exit));
+        over_ = hit;
+        if (hit) deliverPointer(*hit, event(PointerAction::Enter));
+    }
+    if (input.buttonDown(0) && hit) {
+        pressed_ = hit;
+        deliverPointer(*hit, event(PointerAction::Press));
+    } else if (input.button(0) && pressed_ && !blocked) {
+        deliverPointer(*pressed_, event(PointerAction::Drag));
+    }
+    if (input.buttonUp(0) && pressed_) {
+        Collider2D* released = pressed_.get();
+        pressed_.reset();
+        deliverPointer(*released, event(PointerAction::Release));
+    }
+
+    if (blocked || input.touchCount() == 0) return;
+    worldPointer.raise(
+        WorldPointerFrame{hit, world, input.buttonDown(0), input.buttonUp(0), input.button(0)});
+}
+
+}  // namespace eng

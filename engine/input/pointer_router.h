@@ -1,0 +1,90 @@
+#pragma once
+// The one reader of the pointer. At the input phase of each frame, after the input state,
+// it hands the frame's pointer events to the layers over the world (the UI), then hit-tests
+// the world once and tells the topmost listening collider what happened.
+//
+// - A layer that covers the pointer (a UI graphic that takes rays) takes the pointer: the
+//   world sees nothing under it that frame, so a tap on a dialog's button never reaches a
+//   game piece under the dialog.
+// - World listeners are components implementing PointerListener2D on an object with a
+//   collider. The topmost is ranked by the world order (setWorldOrder; by default the
+//   sprite's order in layer, then the later hit); only listening colliders compete.
+// - They hear enter and exit as the pointer comes over them and leaves, press on the one
+//   under the pointer, drag every frame the pointer stays down, and release to the one
+//   pressed, wherever the pointer is then. `worldPointer` tells the same frame, with the
+//   same hit, to whoever keeps its own rules (the book's pointer processor), while the
+//   screen is touched.
+// - While the input is blocked (Input::block) the world hears nothing but the release and
+//   exit that close what it was told before.
+// - A listener that throws is logged under its object's path; the frame goes on.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/system.h"
+#include "engine/platform/input_event.h"
+
+namespace eng {
+
+class Collider2D;
+
+// A layer drawn over the world that takes pointer events of its own (the UI).
+class PointerLayer {
+public:
+    virtual ~PointerLayer() = default;
+    // Whether the layer has something under this screen point that takes the pointer.
+    virtual bool coversPointer(Vec2 screen) const = 0;
+    virtual void pointerEvent(const InputEvent& event) = 0;
+};
+
+// What the world saw in one frame, with the frame's single hit.
+struct WorldPointerFrame {
+    Collider2D* hit = nullptr;  // the topmost listening collider, null when none or covered
+    Vec2 worldPoint;
+    bool down = false;  // the primary button went down this frame
+    bool up = false;    // ... went up
+    bool held = false;  // ... is held
+};
+
+// Tracked, so layers can tell whether it is still there.
+class PointerRouter : public System, public Tracked {
+public:
+    // -1, 0 or 1: which of two listening colliders is drawn higher.
+    using WorldOrder = std::function<int(const Collider2D*, const Collider2D*)>;
+
+    // The engine's router, added with its input state on first use.
+    static PointerRouter& of(Engine& engine);
+
+    void input(Engine& engine) override;
+
+    void addLayer(PointerLayer& layer);
+    void removeLayer(PointerLayer& layer);
+    // Null restores the default order.
+    void setWorldOrder(WorldOrder order) { order_ = std::move(order); }
+
+    Event<void(const WorldPointerFrame&)> worldPointer;
+
+    // The collider the pointer is over now, or null.
+    Collider2D* over() const { return over_.get(); }
+
+private:
+    bool layerCovers(Vec2 screen) const;
+    void routeToLayers(Engine& engine);
+    Collider2D* worldHit(Engine& engine, Vec2 world, Vec2 screen);
+
+    std::vector<PointerLayer*> layers_;
+    bool coveredThisFrame_ = false;  // a press or release of this frame was on a layer
+    WorldOrder order_;
+    Ref<Collider2D> over_;
+    Ref<Collider2D> pressed_;
+    std::vector<Collider2D*> hits_;
+    std::vector<Collider2D*> listening_;
+};
+
+// True when one of the object's components listens to the pointer.
+bool listensToPointer(const Object& object);
+
+}  // namespace eng
