@@ -1,14 +1,9 @@
 #include "games/CosmosMathCalculation/CosmosMathCalculation.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
-#include "engine/physics/circle_collider2d.h"
-#include "engine/tween/tween.h"
-#include "src/events/MouseEventSystem.h"
-#include "src/sound/SoundManager.h"
 
-using TavroUtils::Sound::SoundManager;
+namespace Games::cap1game1 {
+
 using TavroUtils::Visual::ObjectSequence;
 
 namespace {
@@ -20,10 +15,6 @@ eng::SpriteRenderer* spriteOf(const CosmosMathCalculation::Digits& display) {
 
 void show(const eng::Ref<eng::Object>& holder, bool on) {
     if (holder) holder->setActive(on);
-}
-
-void play(const std::shared_ptr<TavroUtils::Sound::SoundClip>& clip) {
-    if (clip) clip->Play();
 }
 
 }  // namespace
@@ -64,11 +55,10 @@ void CosmosMathCalculation::describe(eng::Describe<CosmosMathCalculation>& d) {
 }
 
 void CosmosMathCalculation::start() {
-    SoundManager::reset();
-    auto sounds = SoundManager::getInstance();
-    clickFXClip = sounds->addSound(clickFX, SoundManager::SFX);
-    goodFXClip = sounds->addSound(goodFX, SoundManager::SFX);
-    badFXClip = sounds->addSound(badFX, SoundManager::SFX);
+    resetSounds();
+    clickFXClip = addSfx(clickFX);
+    goodFXClip = addSfx(goodFX);
+    badFXClip = addSfx(badFX);
 
     if (NumPad) {
         // The key faces, in the order found, show 0, 1, 2, ...
@@ -76,20 +66,13 @@ void CosmosMathCalculation::start() {
         for (std::size_t i = 0; i < faces.size(); ++i)
             faces[i]->setCurrentChildIndex(static_cast<std::uint32_t>(i));
     }
-    for (const eng::Ref<eng::Object>& key : padColliders)
-        if (key)
-            key->getOrAddComponent<TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
-                this, &CosmosMathCalculation::setNumber);
+    onTap(padColliders, [this](int digit) { setNumber(digit); });
     DoStart();
 }
 
 int CosmosMathCalculation::drawDividend(int& into, const std::array<Digits, 2>* shownOn) {
-    if (!MultipleNumbersRnd.randomRule->hasNumbersLeft()) MultipleNumbersRnd.randomRule->Reset();
-    into = MultipleNumbersRnd.getRandom(false);
-    if (shownOn) {
-        if ((*shownOn)[0]) (*shownOn)[0]->setCurrentChildIndex(into / 10);
-        if ((*shownOn)[1]) (*shownOn)[1]->setCurrentChildIndex(into % 10);
-    }
+    into = draw(MultipleNumbersRnd);
+    if (shownOn) showNumber(*shownOn, into);
     return into;
 }
 
@@ -106,11 +89,6 @@ int CosmosMathCalculation::getNumberFromThirdOperation() {
     return drawDividend(NumberIndexTO, nullptr);
 }
 
-int CosmosMathCalculation::drawDivisor() {
-    if (!SingleNumberRnd.randomRule->hasNumbersLeft()) SingleNumberRnd.randomRule->Reset();
-    return SingleNumberRnd.getRandom(false);
-}
-
 void CosmosMathCalculation::DoStart() {
     GetFirstNumberFromFirstOperation();
     GetSecondNumberFromSecondOperation();
@@ -120,24 +98,23 @@ void CosmosMathCalculation::DoStart() {
     show(secondNumberSOActive, false);
     for (const eng::Ref<eng::Object>& holder : thirdNumberSetActive) show(holder, false);
 
-    if (!operatorRND.randomRule->hasNumbersLeft()) operatorRND.randomRule->Reset();
-    const int asked = operatorRND.getRandom(false);
+    const int asked = draw(operatorRND);
     if (operationsIndex) operationsIndex->setCurrentChildIndex(asked);
 
     auto divides = [](int dividend, int divisor) {
         return dividend % divisor == 0 && dividend / divisor <= 9;
     };
 
-    NumberIndexSingleSO = drawDivisor();
+    NumberIndexSingleSO = draw(SingleNumberRnd);
     while (!divides(NumberIndexSO, NumberIndexSingleSO)) {
         GetSecondNumberFromSecondOperation();
-        NumberIndexSingleSO = drawDivisor();
+        NumberIndexSingleSO = draw(SingleNumberRnd);
     }
     getSumaForSO = NumberIndexSO / NumberIndexSingleSO;
     if (rezultatFromSO) rezultatFromSO->setCurrentChildIndex(getSumaForSO);
 
     auto drawShownDivisor = [this](const Digits& shownOn) {
-        const int divisor = drawDivisor();
+        const int divisor = draw(SingleNumberRnd);
         if (shownOn) shownOn->setCurrentChildIndex(divisor);
         return divisor;
     };
@@ -158,12 +135,8 @@ void CosmosMathCalculation::DoStart() {
     if (rezultatFromTO) rezultatFromTO->setCurrentChildIndex(getSumaForTO);
 }
 
-void CosmosMathCalculation::setNumber(eng::Object& target, MouseEventType type) {
-    if (type != MouseEventType::CLICK) return;
-    const auto key = std::find_if(padColliders.begin(), padColliders.end(),
-                                  [&](const eng::Ref<eng::Object>& k) { return k == &target; });
-    if (key == padColliders.end() || !operationsIndex) return;
-    const int digit = static_cast<int>(key - padColliders.begin());
+void CosmosMathCalculation::setNumber(int digit) {
+    if (!operationsIndex) return;
     switch (operationsIndex->CurrentChildIndex()) {
         case 0:
             judgeFirst(digit);
@@ -190,9 +163,8 @@ void CosmosMathCalculation::judgeFirst(int digit) {
     }
     eng::log::info("Bad Click");
     play(badFXClip);
-    if (loseLife()) return;
-    startTask(Enabled_3());
-    setPadEnabled(false);
+    if (loseLife(lifes.get())) return;
+    startTask(afterBadAnswer([this] { show(firstResultFOActive, false); }));
 }
 
 void CosmosMathCalculation::judgeSecond(int digit) {
@@ -206,9 +178,8 @@ void CosmosMathCalculation::judgeSecond(int digit) {
     }
     play(badFXClip);
     eng::log::info("Bad Click");
-    if (loseLife()) return;
-    startTask(Enabled_2());
-    setPadEnabled(false);
+    if (loseLife(lifes.get())) return;
+    startTask(afterBadAnswer([this] { show(secondNumberSOActive, false); }));
 }
 
 void CosmosMathCalculation::judgeThird(int digit) {
@@ -236,17 +207,12 @@ void CosmosMathCalculation::judgeThird(int digit) {
         return;
     }
     eng::log::info("Bad Click");
-    if (loseLife()) return;
+    if (loseLife(lifes.get())) return;
     play(badFXClip);
-    startTask(Enabled());
-    setPadEnabled(false);
-}
-
-bool CosmosMathCalculation::loseLife() {
-    const int left = lifes ? lifes->decreaseLifes() : 0;
-    if (left != 0) return false;
-    die(0);
-    return true;
+    startTask(afterBadAnswer([this] {
+        for (const eng::Ref<eng::Object>& holder : thirdNumberSetActive) show(holder, false);
+        canClick = true;
+    }));
 }
 
 std::array<std::array<eng::SpriteRenderer*, 6>, 3> CosmosMathCalculation::factSprites() const {
@@ -265,25 +231,17 @@ std::array<std::array<eng::SpriteRenderer*, 6>, 3> CosmosMathCalculation::factSp
 
 void CosmosMathCalculation::finishGood(const std::array<eng::SpriteRenderer*, 6>& sprites) {
     startTask(GenerateAsNew());
-    setPadEnabled(false);
+    pauseInput();
     fadeOuts.clear();
     for (eng::SpriteRenderer* sprite : sprites)
-        if (sprite) fadeOuts.push_back(fadeTo(*sprite, 0, 1));
+        if (sprite) fadeOuts.push_back(fade(*sprite, 0, 1));
 }
 
-eng::Tween CosmosMathCalculation::fadeTo(eng::SpriteRenderer& sprite, float alpha, float seconds) {
-    eng::SpriteRenderer* r = &sprite;
-    return eng::tween::fade(
-               &sprite.object(), [r] { return r->color(); }, [r](eng::Color c) { r->setColor(c); },
-               alpha, seconds)
-        .setEase(eng::Ease::Linear);
-}
-
-void CosmosMathCalculation::setPadEnabled(bool enabled) {
-    for (const eng::Ref<eng::Object>& key : padColliders)
-        if (key)
-            if (auto* collider = key->getComponent<eng::CircleCollider2D>())
-                collider->setEnabled(enabled);
+eng::Task CosmosMathCalculation::afterBadAnswer(std::function<void()> clear) {
+    pauseInput();
+    co_await eng::wait(1);
+    clear();
+    resumeInput();
 }
 
 eng::Task CosmosMathCalculation::GenerateAsNew() {
@@ -294,7 +252,7 @@ eng::Task CosmosMathCalculation::GenerateAsNew() {
     fadeOuts.clear();
     for (const auto& fact : factSprites())
         for (eng::SpriteRenderer* sprite : fact)
-            if (sprite) fadeTo(*sprite, 1, 0.01f);
+            if (sprite) fade(*sprite, 1, 0.01f);
     invoke("DoStart", 0);
     ++EndNumber;
     for (const Digits* entry : {&rezultatfromFO, &secondNumberSO, &firstNumberFromThirdOperation_1,
@@ -305,34 +263,17 @@ eng::Task CosmosMathCalculation::GenerateAsNew() {
         EndGame();
         co_return;
     }
-    setPadEnabled(true);
-}
-
-eng::Task CosmosMathCalculation::Enabled() {
-    co_await eng::wait(1);
-    for (const eng::Ref<eng::Object>& holder : thirdNumberSetActive) show(holder, false);
-    canClick = true;
-    setPadEnabled(true);
-}
-
-eng::Task CosmosMathCalculation::Enabled_2() {
-    co_await eng::wait(1);
-    show(secondNumberSOActive, false);
-    setPadEnabled(true);
-}
-
-eng::Task CosmosMathCalculation::Enabled_3() {
-    co_await eng::wait(1);
-    show(firstResultFOActive, false);
-    setPadEnabled(true);
+    resumeInput();
 }
 
 void CosmosMathCalculation::EndGame() {
     show(operationSequence, false);
     show(NumPad, false);
-    setPadEnabled(false);
+    pauseInput();
     eng::log::info("END GAME, GOOD");
-    die(1);
+    win();
 }
 
-ENG_COMPONENT(CosmosMathCalculation);
+}  // namespace Games::cap1game1
+
+ENG_COMPONENT(Games::cap1game1::CosmosMathCalculation);

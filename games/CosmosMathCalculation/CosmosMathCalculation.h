@@ -6,31 +6,30 @@
 // k. A good answer fades the solved fact out and draws three new facts a second later;
 // the seventh good answer wins, and a wrong answer costs a heart until none is left.
 //
-// During every one-second wait the pad's circle colliders are off, so no second answer
-// can arrive while a turn is being settled.
+// During every one-second wait the game's input is paused, so no second answer can arrive
+// while a turn is being settled.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/core/task.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "src/gameutil/LifeHUD.h"
 #include "src/gameutil/Randomizer.h"
 #include "src/interface/MainGameScript.h"
-#include "src/sound/SoundClip.h"
 #include "src/visual/ObjectSequence.h"
 
-namespace TavroUtils::Events {
-enum class MouseEventType;
-}
+namespace Games::cap1game1 {
 
 class CosmosMathCalculation : public TavroUtils::Interface::MainGameScript {
 public:
-    using Digits = eng::Ref<TavroUtils::Visual::ObjectSequence>;
+    using Digits = DigitDisplay;
     using Signs = std::array<eng::Ref<eng::SpriteRenderer>, 2>;
 
     eng::Ref<eng::AudioClip> clickFX;
@@ -83,26 +82,18 @@ protected:
     void start() override;
 
 private:
-    using MouseEventType = ::TavroUtils::Events::MouseEventType;
-
-    void setNumber(eng::Object& target, MouseEventType type);
+    void setNumber(int digit);
     void judgeFirst(int digit);
     void judgeSecond(int digit);
     void judgeThird(int digit);
-    // Loses a heart; true when it was the last one and the game is over.
-    bool loseLife();
     void finishGood(const std::array<eng::SpriteRenderer*, 6>& sprites);
-    static eng::Tween fadeTo(eng::SpriteRenderer& sprite, float alpha, float seconds);
-    void setPadEnabled(bool enabled);
-    int drawDivisor();
+    // Leaves the pad off for a second after a bad answer, then clears the wrong entry.
+    eng::Task afterBadAnswer(std::function<void()> clear);
     int drawDividend(int& into, const std::array<Digits, 2>* shownOn);
     // The first fact's six sprites, then the second's, then the third's.
     std::array<std::array<eng::SpriteRenderer*, 6>, 3> factSprites() const;
 
     eng::Task GenerateAsNew();
-    eng::Task Enabled();
-    eng::Task Enabled_2();
-    eng::Task Enabled_3();
 
     TavroUtils::GameUtil::Randomizer MultipleNumbersRnd{10, 99, false};
     TavroUtils::GameUtil::Randomizer SingleNumberRnd{1, 9, false};
@@ -110,7 +101,9 @@ private:
 
     int number_1 = 0, number_2 = 0, thirdSum = 0;
 
-    std::shared_ptr<TavroUtils::Sound::SoundClip> clickFXClip, goodFXClip, badFXClip;
+    Sfx clickFXClip, goodFXClip, badFXClip;
     // The solved fact's fades to transparent, ended before the fact fades back in.
     std::vector<eng::Tween> fadeOuts;
 };
+
+}  // namespace Games::cap1game1

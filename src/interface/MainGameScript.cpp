@@ -2,11 +2,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/platform/analytics.h"
+#include "src/events/MouseEventSystem.h"
+#include "src/gameutil/LifeHUD.h"
+#include "src/gameutil/Randomizer.h"
 #include "src/interface/Events/NavigationEventSystem.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/MovieConfig.h"
+#include "src/sound/SoundClip.h"
 #include "src/sound/SoundManager.h"
+#include "src/visual/ObjectSequence.h"
 
 namespace TavroUtils::Interface {
 
@@ -34,6 +41,7 @@ void MainGameScript::die(int state) {
         return;
     }
     gameIsDead = true;
+    endState_ = state;
     const std::string scene = eng::engine().activeSceneName();
     const int game = gameNumberOf(scene);
     Sound::SoundManager::getInstance()->StopAll();
@@ -47,6 +55,75 @@ void MainGameScript::die(int state) {
                                                 NavigationEventParams::NavigationTargetType::MOVIE,
                                                 ""));
     if (ActionList* chapter = ActionList::currentChapter()) chapter->ProccessAction(true);
+}
+
+void MainGameScript::resetSounds() {
+    Sound::SoundManager::reset();
+}
+
+MainGameScript::Sfx MainGameScript::addSfx(const eng::Ref<eng::AudioClip>& clip) {
+    return Sound::SoundManager::getInstance()->addSound(clip, Sound::SoundManager::SFX);
+}
+
+void MainGameScript::play(const Sfx& sound) {
+    if (sound) sound->Play();
+}
+
+bool MainGameScript::loseLife(GameUtil::LifeHUD* hearts) {
+    if (hearts && hearts->decreaseLifes() != 0) return false;
+    die(0);
+    return true;
+}
+
+void MainGameScript::onTap(std::span<const eng::Ref<eng::Object>> pieces,
+                           std::function<void(int)> handler) {
+    auto shared = std::make_shared<std::function<void(int)>>(std::move(handler));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i]) continue;
+        const int index = static_cast<int>(i);
+        pieces[i]->getOrAddComponent<::TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
+            *this, [shared, index](eng::Object&, ::TavroUtils::Events::MouseEventType type) {
+                if (type == ::TavroUtils::Events::MouseEventType::CLICK) (*shared)(index);
+            });
+    }
+}
+
+void MainGameScript::onTap(eng::Object& piece, std::function<void()> handler) {
+    piece.getOrAddComponent<::TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
+        *this,
+        [handler = std::move(handler)](eng::Object&, ::TavroUtils::Events::MouseEventType type) {
+            if (type == ::TavroUtils::Events::MouseEventType::CLICK) handler();
+        });
+}
+
+void MainGameScript::pauseInput() {
+    if (!pause_.held()) pause_ = eng::Input::of(engine()).block(object().path() + " waits");
+}
+
+void MainGameScript::showNumber(std::span<const DigitDisplay> digits, int value) {
+    for (std::size_t i = digits.size(); i-- > 0; value /= 10)
+        if (digits[i]) digits[i]->setCurrentChildIndex(static_cast<std::uint32_t>(value % 10));
+}
+
+eng::Tween MainGameScript::fade(eng::SpriteRenderer& sprite, float alpha, float seconds) {
+    eng::SpriteRenderer* r = &sprite;
+    return eng::tween::fade(
+               &sprite.object(), [r] { return r->color(); }, [r](eng::Color c) { r->setColor(c); },
+               alpha, seconds)
+        .setEase(eng::Ease::Linear);
+}
+
+void MainGameScript::fadeAll(eng::Object& object, float alpha, float seconds,
+                             std::vector<eng::Tween>* tweens) {
+    for (eng::SpriteRenderer* sprite : object.getComponentsInChildren<eng::SpriteRenderer>(true)) {
+        eng::Tween t = fade(*sprite, alpha, seconds);
+        if (tweens) tweens->push_back(t);
+    }
+}
+
+int MainGameScript::draw(GameUtil::Randomizer& randomizer) {
+    if (!randomizer.randomRule->hasNumbersLeft()) randomizer.randomRule->Reset();
+    return randomizer.getRandom(false);
 }
 
 }  // namespace TavroUtils::Interface

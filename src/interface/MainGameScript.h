@@ -2,25 +2,103 @@
 // The base of every game's main component: a game ends once, won (1) or lost (any other
 // state), through die(): the sounds stop, the result goes to analytics, the good or bad
 // outro video is requested and the playlist moves past the game.
+//
+// It also carries the game kit, what every game does the same way, so that a game's own
+// code holds only its rules: its sounds on "SFX", losing hearts and the game with the last
+// one, taps on its pieces wired by index, its input paused for a wait, numbers shown on
+// digit displays, fades of sprites and of whole objects, and draws that start over once
+// used up.
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "engine/input/input_block.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+
+namespace TavroUtils::GameUtil {
+class LifeHUD;
+class Randomizer;
+}  // namespace TavroUtils::GameUtil
+namespace TavroUtils::Sound {
+class SoundClip;
+}
+namespace TavroUtils::Visual {
+class ObjectSequence;
+}
 
 namespace TavroUtils::Interface {
 
 class MainGameScript : public eng::Component {
 public:
+    using Sfx = std::shared_ptr<::TavroUtils::Sound::SoundClip>;
+    using DigitDisplay = eng::Ref<::TavroUtils::Visual::ObjectSequence>;
+
     virtual void die(int state);
 
     // The game number of a scene named "cap" + chapter + "game" + number: cap2game5 gives 5.
     static int gameNumberOf(const std::string& sceneName);
 
+    // The state die() was called with, once the game has ended.
+    std::optional<int> endState() const { return endState_; }
+
     static void describe(eng::Describe<MainGameScript>&) {}
 
 protected:
+    // -- Sounds --
+    // Starts the game's sounds afresh: the sound manager is made again, its layers at
+    // volume 1. Call it before adding sounds.
+    static void resetSounds();
+    // Registers a clip on "SFX"; a missing clip gives a sound that plays nothing.
+    static Sfx addSfx(const eng::Ref<eng::AudioClip>& clip);
+    static void play(const Sfx& sound);
+
+    // -- Winning and losing --
+    void win() { die(1); }
+    // Hides the rightmost heart of `hearts`; when it was the last (or there are no
+    // hearts), the game is lost with die(0) and this answers true.
+    bool loseLife(::TavroUtils::GameUtil::LifeHUD* hearts);
+
+    // -- Taps --
+    // Calls `handler(i)` when pieces[i] is clicked; a listening component is added to each
+    // piece that has none. The listeners go with this component.
+    void onTap(std::span<const eng::Ref<eng::Object>> pieces, std::function<void(int)> handler);
+    void onTap(eng::Object& piece, std::function<void()> handler);
+
+    // -- Waits --
+    // Holds the world's pointer off (no piece hears a tap) until resumeInput, or until the
+    // game goes. Pausing twice is pausing once.
+    void pauseInput();
+    void resumeInput() { pause_.release(); }
+    bool inputPaused() const { return pause_.held(); }
+
+    // -- Showing --
+    // Shows `value` on digit displays, the most significant digit first: {tens, units}.
+    // Missing displays are skipped; digits beyond the displays are dropped.
+    static void showNumber(std::span<const DigitDisplay> digits, int value);
+    // Fades a sprite to `alpha` in a straight line over `seconds`.
+    static eng::Tween fade(eng::SpriteRenderer& sprite, float alpha, float seconds);
+    // Fades every sprite of an object and of its descendants; the tweens are added to
+    // `tweens` when given, so that they can be ended early.
+    static void fadeAll(eng::Object& object, float alpha, float seconds,
+                        std::vector<eng::Tween>* tweens = nullptr);
+
+    // -- Draws --
+    // The next number of a draw with rules; a draw whose numbers are used up starts over.
+    static int draw(::TavroUtils::GameUtil::Randomizer& randomizer);
+
     bool gameIsDead = false;
+
+private:
+    eng::InputBlock pause_;
+    std::optional<int> endState_;
 };
 
 }  // namespace TavroUtils::Interface

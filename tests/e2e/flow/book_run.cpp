@@ -5,8 +5,8 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/static_reset.h"
+#include "engine/input/input.h"
 #include "engine/input/script_driver.h"
-#include "engine/physics/circle_collider2d.h"
 #include "engine/platform/event_pump.h"
 #include "games/CosmosMathCalculation/CosmosMathCalculation.h"
 #include "src/interface/Navigation/Navigator.h"
@@ -104,19 +104,16 @@ std::string BookRun::playerSource() {
     return p && p->video ? p->video->source() : "";
 }
 
-CosmosMathCalculation* BookRun::game() {
-    return engine().findObjectOfType<CosmosMathCalculation>();
+Games::cap1game1::CosmosMathCalculation* BookRun::game() {
+    return engine().findObjectOfType<Games::cap1game1::CosmosMathCalculation>();
 }
 
 bool BookRun::padEnabled() {
-    const CosmosMathCalculation* g = game();
-    if (!g || g->padColliders.empty() || !g->padColliders[0]) return false;
-    const auto* collider = g->padColliders[0]->getComponent<eng::CircleCollider2D>();
-    return collider && collider->enabled();
+    return game() && !eng::Input::of(engine()).blocked();
 }
 
 void BookRun::answerGame(bool right) {
-    CosmosMathCalculation* g = game();
+    Games::cap1game1::CosmosMathCalculation* g = game();
     if (!g) throw std::runtime_error("no space division game is open");
     const int goodBefore = g->EndNumber;
     auto press = [&](int digit) { tap(*g->padColliders.at(static_cast<std::size_t>(digit))); };

@@ -14,7 +14,9 @@
 #include "app/book_host.h"
 #include "tools/content-server/content_server_process.h"
 
+namespace Games::cap1game1 {
 class CosmosMathCalculation;
+}
 namespace TavroUtils::Interface::Video {
 class FullscreenPlayer;
 }
@@ -44,13 +46,14 @@ public:
     TavroUtils::Interface::Video::FullscreenPlayer* player();
     // The file or address the player opened last; "" without a player.
     std::string playerSource();
-    CosmosMathCalculation* game();
+    Games::cap1game1::CosmosMathCalculation* game();
 
     // Answers the asked fact of the space division game right (or wrong) on its pad, and
     // waits until the game takes the next answer or has ended.
     void answerGame(bool right);
 
 private:
+    // The game's pad takes presses: its input is not paused for a wait.
     bool padEnabled();
 
     tavro::BookHost host_;

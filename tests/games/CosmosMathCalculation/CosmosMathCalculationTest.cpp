@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,66 +12,34 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/physics/circle_collider2d.h"
-#include "engine/platform/paths.h"
+#include "engine/input/input.h"
 #include "games/CosmosMathCalculation/CosmosMathCalculation.h"
-#include "src/events/MouseEventSystem.h"
 #include "src/interface/MovieConfig.h"
 #include "src/sound/SoundManager.h"
+#include "tests/games/support/GameFixture.h"
 
-using TavroUtils::Events::MouseEventSystem;
-using TavroUtils::Events::MouseEventType;
 using TavroUtils::Interface::MovieConfig;
 
 namespace {
 
-// 1/32 s is exact in binary, so waits of whole seconds end on a known frame.
-constexpr float STEP = 1.0f / 32;
+using Games::cap1game1::CosmosMathCalculation;
 
 // The game scene alone over the book's content: no other scene exists, so the outro
 // that die() asks for is refused and the game stays to be looked at.
-class SpaceDivisionTest : public ::testing::Test {
+class SpaceDivisionTest : public tavro_test::GameFixture {
 protected:
-    SpaceDivisionTest() {
-        char pattern[] = "/tmp/tavro-cosmos-XXXXXX";
-        root_ = mkdtemp(pattern);
-        const std::filesystem::path book = std::filesystem::path(TAVRO_SOURCE_DIR) / "content";
-        const std::filesystem::path content = root_ / "content";
-        std::filesystem::create_directories(content / "scenes");
-        for (const char* part : {"sprites", "sounds", "templates"})
-            std::filesystem::create_directory_symlink(book / part, content / part);
-        std::filesystem::create_symlink(book / "project.json", content / "project.json");
-        std::filesystem::create_symlink(book / "scenes/cap1game1.json",
-                                        content / "scenes/cap1game1.json");
-        eng::EngineOptions options;
-        options.contentRoot = content;
-        options.randomSeed = 20240611;
-        engine = std::make_unique<eng::Engine>(options);
-        // After the engine, whose making resets the platform's paths.
-        eng::platform::setPersistentDataPath(root_ / "data");
+    SpaceDivisionTest() : GameFixture("cap1game1") {}
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
+        game = &GameFixture::game<CosmosMathCalculation>();
     }
-    ~SpaceDivisionTest() override {
-        engine.reset();
-        std::filesystem::remove_all(root_);
+    void reopen() {
+        ASSERT_NO_FATAL_FAILURE(openGame());
+        game = &GameFixture::game<CosmosMathCalculation>();
     }
 
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame()); }
-    void openGame() {
-        ASSERT_TRUE(engine->loadSceneNow("cap1game1"));
-        engine->step(STEP);
-        game = engine->findObjectOfType<CosmosMathCalculation>();
-        ASSERT_NE(game, nullptr);
-        log.clear();
-    }
-
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / STEP + 0.5f); ++i) engine->step(STEP);
-    }
-    void press(int digit, MouseEventType type = MouseEventType::CLICK) {
-        game->padColliders[static_cast<std::size_t>(digit)]
-            ->getComponent<MouseEventSystem>()
-            ->dispatchMouse(type);
-    }
+    void press(int digit) { tap(*game->padColliders[static_cast<std::size_t>(digit)]); }
     int asked() const { return static_cast<int>(game->operationsIndex->CurrentChildIndex()); }
     void ask(int fact) { game->operationsIndex->setCurrentChildIndex(fact); }
     // The presses that answer the asked fact.
@@ -94,11 +61,8 @@ protected:
     void answer(const std::vector<int>& keys) {
         for (int k : keys) press(k);
     }
-    bool padEnabled() const {
-        for (const auto& key : game->padColliders)
-            if (!key->getComponent<eng::CircleCollider2D>()->enabled()) return false;
-        return true;
-    }
+    // Whether the pad takes a press now: the game pauses its input during every wait.
+    bool padEnabled() { return !eng::Input::of(engine()).blocked(); }
     // How often a clip has been played: each play makes a source of its own.
     int plays(const std::string& clip) const {
         int n = 0;
@@ -115,9 +79,6 @@ protected:
         return display->CurrentChild()->getComponent<eng::SpriteRenderer>()->color().a;
     }
 
-    std::filesystem::path root_;
-    std::unique_ptr<eng::Engine> engine;
-    eng::LogCapture log;
     CosmosMathCalculation* game = nullptr;
 };
 
@@ -259,7 +220,7 @@ TEST_F(SpaceDivisionTest, ThreeBadAnswersLoseWithThreeHearts) {
 TEST_F(SpaceDivisionTest, TheLastLifeLostPlaysTheBadClipOnlyOnTheFirstTwoFacts) {
     for (int fact : {0, 1, 2}) {
         SCOPED_TRACE("fact " + std::to_string(fact));
-        ASSERT_NO_FATAL_FAILURE(openGame());
+        ASSERT_NO_FATAL_FAILURE(reopen());
         game->lifes->_currentLifes = 1;
         MovieConfig::Consume();
         ask(fact);
@@ -331,11 +292,12 @@ TEST_F(SpaceDivisionTest, ABadAnswerShowsTheWrongEntryForASecond) {
     EXPECT_EQ(game->lifes->_currentLifes, 1);
 }
 
-TEST_F(SpaceDivisionTest, PointerEventsOtherThanAClickChangeNothing) {
+TEST_F(SpaceDivisionTest, APressHeldOnAKeyAndLiftedOffThePadChangesNothing) {
     ask(0);
-    for (MouseEventType type : {MouseEventType::DOWN, MouseEventType::UP, MouseEventType::ENTER,
-                                MouseEventType::EXIT, MouseEventType::PRESSED})
-        for (int digit = 0; digit < 10; ++digit) press(digit, type);
+    for (int digit = 0; digit < 10; ++digit) {
+        const eng::Object& key = *game->padColliders[static_cast<std::size_t>(digit)];
+        pressAndRelease(key.path(), 0.25f, eng::Vec2{5, 5});  // a corner with nothing
+    }
     EXPECT_EQ(judged(), 0);
     EXPECT_FALSE(game->firstResultFOActive->activeSelf());
     EXPECT_EQ(game->lifes->_currentLifes, 3);
@@ -343,7 +305,7 @@ TEST_F(SpaceDivisionTest, PointerEventsOtherThanAClickChangeNothing) {
 }
 
 TEST_F(SpaceDivisionTest, AnAskedFactOutsideTheThreeMakesEveryPressDoNothing) {
-    game->operationsIndex->children.emplace_back(&engine->createObject("Extra"));
+    game->operationsIndex->children.emplace_back(&engine().createObject("Extra"));
     ask(3);
     for (int digit = 0; digit < 10; ++digit) press(digit);
     EXPECT_EQ(judged(), 0);

@@ -1,0 +1,91 @@
+#pragma once
+// A game scene played as the book plays it: the engine made as `tavro --headless` makes it
+// (app/book_host.h: event pump, input, pointer router, UI, rendering and sound on the
+// virtual device), over the bundled content and a data folder of the test's own. Taps go
+// through the real input path, by object path, as a finger's would; game time advances in
+// exact steps; the game's end request tells whether it was won or lost.
+//
+//   class DivisionTest : public tavro_test::GameFixture {
+//   protected:
+//       DivisionTest() : GameFixture("cap1game1") {}
+//   };
+//   TEST_F(DivisionTest, ...) { auto& g = game<CosmosMathCalculation>(); tap("Pad/Key3"); ... }
+//
+// With `Content::SceneOnly` the content holds the game's scene and nothing else, so the
+// outro an ended game asks for cannot load and the game stays to be looked at; with
+// `Content::Book` the whole book is there and the end leads to the outro.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/book_host.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "src/interface/MainGameScript.h"
+
+namespace tavro_test {
+
+class GameFixture : public ::testing::Test {
+public:
+    enum class Content { SceneOnly, Book };
+    enum class Outcome { Playing, Won, Lost };
+
+    // 1/32 s is exact in binary, so waits of whole seconds end on a known frame.
+    static constexpr float STEP = 1.0f / 32;
+
+protected:
+    explicit GameFixture(std::string scene, Content content = Content::SceneOnly,
+                         std::uint64_t seed = 20240611);
+    ~GameFixture() override;
+
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame()); }
+    // Opens (or opens again) the game's scene and lets its first frame run.
+    void openGame();
+
+    eng::Engine& engine() { return host_->engine(); }
+    TavroUtils::Interface::MainGameScript& script() { return *script_; }
+    template <class G>
+    G& game() {
+        auto* g = dynamic_cast<G*>(script_.get());
+        if (!g) throw std::logic_error("the scene's game is not of the asked type");
+        return *g;
+    }
+
+    // Advances game time by `seconds`, in whole steps.
+    void run(float seconds);
+    void frame() { run(STEP); }
+    // A finger's tap on the object at `path` (its collider, or a UI element's rectangle):
+    // pressed and lifted within one frame.
+    void tap(const std::string& path);
+    void tap(const eng::Object& object);
+    // A press on the object in one frame, a release `held` seconds later, over the
+    // object or, when given, at a screen point (pixels from the bottom-left corner).
+    void pressAndRelease(const std::string& path, float held,
+                         std::optional<eng::Vec2> releaseAt = std::nullopt);
+
+    // Won or lost once the game asked for its end (die), else Playing.
+    Outcome outcome() const;
+    // The outro the game's end asked for ("c1o1g.mp4"), or "".
+    std::string requestedOutro() const;
+
+    eng::LogCapture log;
+
+private:
+    void watchEnd();
+
+    std::string scene_;
+    std::filesystem::path root_;
+    std::unique_ptr<tavro::BookHost> host_;
+    eng::Ref<TavroUtils::Interface::MainGameScript> script_;
+    std::optional<int> endState_;
+    std::string outro_;
+};
+
+}  // namespace tavro_test
