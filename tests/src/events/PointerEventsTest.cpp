@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "src/events/MouseEventProccessor.h"
 #include "src/events/MouseEventSystem.h"
+#include "src/events/SequenceMouseEvents.h"
 
 using namespace TavroUtils::Events;
 using ::testing::ElementsAre;
@@ -224,6 +225,25 @@ TEST_F(PointerTest, AListenerThatThrowsIsLoggedUnderItsPathAndTheNextTapWorks) {
         << "the CLICK after the failed UP still comes";
     tap({0, 0});
     EXPECT_EQ(events.size(), 6u);
+}
+
+TEST_F(PointerTest, SequenceAndNumberDisplayListenersAreHandedTheirTargets) {
+    eng::Object& digit = engine.createObject("Digit");
+    digit.addComponent<eng::BoxCollider2D>().setSize({2, 2});
+    auto& sequence = digit.addComponent<TavroUtils::Visual::ObjectSequence>();
+    auto& number = digit.addComponent<TavroUtils::Visual::ObjectSequenceNumberDisplay>();
+    std::vector<void*> targets;
+    digit.addComponent<SequenceMouseEvent>().MouseEvent.add(
+        [&](TavroUtils::Visual::ObjectSequence& s, MouseEventType type) {
+            if (type == MouseEventType::CLICK) targets.push_back(&s);
+        });
+    digit.addComponent<NumberDisplayMouseEvent>().MouseEvent.add(
+        [&](TavroUtils::Visual::ObjectSequenceNumberDisplay& n, MouseEventType type) {
+            if (type == MouseEventType::CLICK) targets.push_back(&n);
+        });
+    frame();
+    tap({0, 0});
+    EXPECT_THAT(targets, ElementsAre(&sequence, &number));
 }
 
 TEST_F(PointerTest, AListenerWithoutColliderWarns) {
