@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -12,12 +13,6 @@
 #include "engine/render/camera.h"
 
 namespace eng {
-
-bool listensToPointer(const Object& object) {
-    for (Component* c : object.components())
-        if (!c->isDestroying() && dynamic_cast<PointerListener2D*>(c)) return true;
-    return false;
-}
 
 PointerRouter& PointerRouter::of(Engine& engine) {
     if (auto* r = engine.system<PointerRouter>()) return *r;
@@ -59,13 +54,35 @@ void PointerRouter::routeToLayers(Engine& engine) {
 Collider2D* PointerRouter::worldHit(Engine& engine, Vec2 world, Vec2 screen) {
     if (coveredThisFrame_ || layerCovers(screen)) return nullptr;
     PhysicsWorld::of(engine).overlapPointAll(world, hits_);
-    listening_.clear();
-    for (Collider2D* c : hits_)
-        if (!c->isDestroying() && listensToPointer(c->object())) listening_.push_back(c);
     Collider2D* top = nullptr;
-    for (Collider2D* c : listening_)
-        if (!top || !order_ || order_(c, top) >= 0) top = c;
+    PointerRank topRank;
+    for (Collider2D* c : hits_) {
+        if (c->isDestroying() || !listens(c->object())) continue;
+        const PointerRank rank = rank_ ? rank_(*c) : PointerRank{};
+        if (!top || rank >= topRank) {
+            top = c;
+            topRank = rank;
+        }
+    }
     return top && top->object().activeInHierarchy() ? top : nullptr;
+}
+
+bool PointerRouter::listens(const Object& object) {
+    for (Component* c : object.components()) {
+        if (c->isDestroying()) continue;
+        const TypeInfo* type = c->typeInfo();
+        if (!type) {
+            if (dynamic_cast<PointerListener2D*>(c)) return true;
+            continue;
+        }
+        auto known = std::find_if(listeningTypes_.begin(), listeningTypes_.end(),
+                                  [type](const auto& entry) { return entry.first == type; });
+        if (known == listeningTypes_.end())
+            known = listeningTypes_.insert(listeningTypes_.end(),
+                                           {type, dynamic_cast<PointerListener2D*>(c) != nullptr});
+        if (known->second) return true;
+    }
+    return false;
 }
 
 void PointerRouter::input(Engine& engine) {

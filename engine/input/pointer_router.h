@@ -7,8 +7,8 @@
 //   world sees nothing under it that frame, so a tap on a dialog's button never reaches a
 //   game piece under the dialog.
 // - World listeners are components implementing PointerListener2D on an object with a
-//   collider. The topmost is ranked by the world order (setWorldOrder; by default the
-//   sprite's order in layer, then the later hit); only listening colliders compete.
+//   collider. The topmost has the highest rank (setWorldRank; by default all rank alike),
+//   the later hit winning a tie; only listening colliders compete.
 // - They hear enter and exit as the pointer comes over them and leaves, press on the one
 //   under the pointer, drag every frame the pointer stays down, and release to the one
 //   pressed, wherever the pointer is then. `worldPointer` tells the same frame, with the
@@ -18,7 +18,9 @@
 //   exit that close what it was told before.
 // - A listener that throws is logged under its object's path; the frame goes on.
 
+#include <compare>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -30,6 +32,8 @@
 namespace eng {
 
 class Collider2D;
+class Object;
+struct TypeInfo;
 
 // A layer drawn over the world that takes pointer events of its own (the UI).
 class PointerLayer {
@@ -38,6 +42,15 @@ public:
     // Whether the layer has something under this screen point that takes the pointer.
     virtual bool coversPointer(Vec2 screen) const = 0;
     virtual void pointerEvent(const InputEvent& event) = 0;
+};
+
+// How high a listening collider lies for the pointer: compared tier first, then layer,
+// then order; the higher wins.
+struct PointerRank {
+    int tier = 0;
+    int layer = 0;
+    int order = 0;
+    auto operator<=>(const PointerRank&) const = default;
 };
 
 // What the world saw in one frame, with the frame's single hit.
@@ -52,8 +65,8 @@ struct WorldPointerFrame {
 // Tracked, so layers can tell whether it is still there.
 class PointerRouter : public System, public Tracked {
 public:
-    // -1, 0 or 1: which of two listening colliders is drawn higher.
-    using WorldOrder = std::function<int(const Collider2D*, const Collider2D*)>;
+    // The rank of a listening collider, asked once per hit.
+    using WorldRank = std::function<PointerRank(const Collider2D&)>;
 
     // The engine's router, added with its input state on first use.
     static PointerRouter& of(Engine& engine);
@@ -62,8 +75,8 @@ public:
 
     void addLayer(PointerLayer& layer);
     void removeLayer(PointerLayer& layer);
-    // Null restores the default order.
-    void setWorldOrder(WorldOrder order) { order_ = std::move(order); }
+    // Null restores the default.
+    void setWorldRank(WorldRank rank) { rank_ = std::move(rank); }
 
     Event<void(const WorldPointerFrame&)> worldPointer;
 
@@ -77,14 +90,15 @@ private:
 
     std::vector<PointerLayer*> layers_;
     bool coveredThisFrame_ = false;  // a press or release of this frame was on a layer
-    WorldOrder order_;
+    bool listens(const Object& object);
+
+    WorldRank rank_;
+    // Whether a component type listens, found once per type: a crowded point asks it of
+    // every component under the pointer.
+    std::vector<std::pair<const TypeInfo*, bool>> listeningTypes_;
     Ref<Collider2D> over_;
     Ref<Collider2D> pressed_;
     std::vector<Collider2D*> hits_;
-    std::vector<Collider2D*> listening_;
 };
-
-// True when one of the object's components listens to the pointer.
-bool listensToPointer(const Object& object);
 
 }  // namespace eng

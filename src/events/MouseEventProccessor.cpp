@@ -127,6 +127,12 @@ int MouseEventProccessor::compareRenderOrder(const eng::Collider2D* hit1,
     return compare(rankOf(hit1), rankOf(hit2));
 }
 
+eng::PointerRank MouseEventProccessor::rankOfListener(const eng::Collider2D& hit) {
+    const auto* sprite = spriteOf(hit.object());
+    if (!sprite) return {0, 0, 0};
+    return {1, getIntFromEnd(sprite->sortingLayerName()), sprite->sortingOrder()};
+}
+
 eng::Collider2D* MouseEventProccessor::getHit(eng::Vec2 worldPoint) {
     // For an orthographic camera looking along z, the ray through the pointer meets
     // exactly the colliders under that point.
@@ -152,14 +158,14 @@ bool MouseEventProccessor::captureEvents() const {
 
 void MouseEventProccessor::awake() {
     auto& router = eng::PointerRouter::of(engine());
-    router.setWorldOrder(&MouseEventProccessor::compareRenderOrder);
+    router.setWorldRank(&MouseEventProccessor::rankOfListener);
     router.worldPointer.add(this, &MouseEventProccessor::onPointer);
 }
 
 void MouseEventProccessor::onDestroy() {
     if (auto* router = engine().system<eng::PointerRouter>()) {
         router->worldPointer.remove(this, &MouseEventProccessor::onPointer);
-        router->setWorldOrder(nullptr);
+        router->setWorldRank(nullptr);
     }
 }
 

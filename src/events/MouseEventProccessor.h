@@ -16,12 +16,12 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/input/pointer_router.h"
 #include "src/events/IMouseEventSystem.h"
 
 namespace eng {
 class Collider2D;
 class Object;
-struct WorldPointerFrame;
 }  // namespace eng
 
 namespace TavroUtils::Events {
@@ -44,6 +44,9 @@ public:
     static int getIntFromEnd(const std::string& sortingLayerName);
     // -1, 0 or 1: which of two hits is drawn higher for the pointer.
     static int compareRenderOrder(const eng::Collider2D* hit1, const eng::Collider2D* hit2);
+    // How high a listening hit lies: drawn (with a sprite) above not, then the sorting
+    // layer's number, then the order in layer. The pointer router ranks by it.
+    static eng::PointerRank rankOfListener(const eng::Collider2D& hit);
     // The topmost collider under a world point whose object is active, or null.
     eng::Collider2D* getHit(eng::Vec2 worldPoint);
 
