@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/input/monkey.h"
 #include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
@@ -117,6 +118,8 @@ Options parseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Two types under one name are found while the statics initialise, and told here.
+    if (!eng::reportClashes()) return 1;
     const Options options = parseOptions(argc, argv);
 
     std::optional<tavro::BookHost> book;

@@ -1,8 +1,13 @@
 #include "engine/core/registry.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 namespace eng {
@@ -12,8 +17,24 @@ Registry& Registry::instance() {
     return registry;
 }
 
+namespace {
+// The C++ name of a type as written in the source, or the compiler's name for it.
+std::string sourceName(std::type_index type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? std::string(name.get()) : std::string(type.name());
+}
+}  // namespace
+
 void Registry::add(TypeInfo* info) {
-    byName_[info->name] = info;
+    auto [it, added] = byName_.try_emplace(info->name, info);
+    if (!added && it->second->type != info->type) {
+        clashes_.push_back("Two component types are registered under the name \"" + info->name +
+                           "\": " + sourceName(it->second->type) + " and " +
+                           sourceName(info->type));
+        return;
+    }
     byType_[info->type] = info;
 }
 
@@ -25,6 +46,11 @@ const TypeInfo* Registry::find(std::string_view name) const {
 const TypeInfo* Registry::find(std::type_index type) const {
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;
+}
+
+bool reportClashes(const Registry& registry) {
+    for (const std::string& clash : registry.clashes()) log::error(clash);
+    return registry.clashes().empty();
 }
 
 std::string unqualifiedName(std::string_view qualified) {

@@ -95,18 +95,27 @@ struct TypeInfo {
     }
 };
 
-// The registered component types by name.
+// The registered component types by name, one type to a name.
 class Registry {
 public:
     static Registry& instance();
+    // A second type under a name already taken is left out and its clash kept: types
+    // register from static initialisation, where nothing can be reported yet.
     void add(TypeInfo* info);
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
+    // One line for each type left out, naming the name and both C++ types.
+    const std::vector<std::string>& clashes() const { return clashes_; }
 
 private:
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
+    std::vector<std::string> clashes_;
 };
+
+// Logs each clash of the registry as an error; false when there was one. A program calls
+// it before anything else and stops with status 1 on false.
+bool reportClashes(const Registry& registry = Registry::instance());
 
 template <class T>
 const TypeInfo& typeInfoOf();
@@ -394,12 +403,12 @@ const TypeInfo& typeInfoOf() {
 }
 
 template <class T>
-bool registerComponent(std::string_view qualifiedName) {
+bool registerComponent(std::string_view qualifiedName, Registry& registry = Registry::instance()) {
     static_assert(std::is_base_of_v<Component, T>);
     auto& info = const_cast<TypeInfo&>(typeInfoOf<T>());
     info.name = unqualifiedName(qualifiedName);
     info.create = [] { return std::unique_ptr<Component>(new T()); };
-    Registry::instance().add(&info);
+    registry.add(&info);
     return true;
 }
 

@@ -73,37 +73,41 @@ void KeyboardEventSystem::removeMap(KeyCode mappedKey) {
 }
 
 bool KeyboardEventSystem::isPressed(KeyCode key) {
+    // A map onto a key removed since is idle, here as in the polling.
     for (const auto& [mapped, substitute] : map)
-        if (substitute == key) return _isPressed[mapped];
-    if (monitored(key)) return _isPressed[key];
+        if (substitute == key && monitored(mapped)) return _isPressed.at(mapped);
+    if (auto it = _isPressed.find(key); it != _isPressed.end()) return it->second;
     eng::log::warning("You are trying to check that status of:" + eng::keyName(key) +
                       " but this key is not being monitored!");
     return false;
 }
 
+bool KeyboardEventSystem::setHeld(KeyCode key, bool held) {
+    auto it = _isPressed.find(key);
+    if (it == _isPressed.end()) return false;
+    it->second = held;
+    return true;
+}
+
 void KeyboardEventSystem::poll(KeyCode physical, KeyCode reported) {
+    // Each step asks again: a listener of the one before may have removed the key.
     const eng::Input& input = eng::Input::of(engine());
-    if (input.keyDown(physical)) {
-        _isPressed[reported] = true;
+    if (input.keyDown(physical) && setHeld(reported, true))
         KeyBoardEvent.raise(KeyboardEventType::DOWN, reported);
-    }
-    if (input.keyUp(physical)) {
-        _isPressed[reported] = false;
+    if (input.keyUp(physical) && setHeld(reported, false))
         KeyBoardEvent.raise(KeyboardEventType::UP, reported);
-    }
-    if (input.key(physical)) KeyBoardEvent.raise(KeyboardEventType::PRESSED, reported);
+    if (input.key(physical) && monitored(reported))
+        KeyBoardEvent.raise(KeyboardEventType::PRESSED, reported);
 }
 
 void KeyboardEventSystem::update() {
-    // By index, reading each element when reached: listeners may add and remove keys.
-    for (std::size_t i = 0; i < keysToCheck.size(); ++i) {
-        const KeyCode k = keysToCheck[i];
-        poll(k, k);
-    }
-    for (std::size_t i = 0; i < map.size(); ++i) {
-        const auto [mapped, substitute] = map[i];
-        if (monitored(mapped)) poll(substitute, mapped);
-    }
+    // Over copies: listeners may add and remove keys and maps, and a key removed mid-frame
+    // must not make the next one go unpolled.
+    const std::vector<KeyCode> keys = keysToCheck;
+    for (KeyCode k : keys) poll(k, k);
+    const auto maps = map;
+    for (const auto& m : maps)
+        if (std::ranges::find(map, m) != map.end()) poll(m.second, m.first);
 }
 
 }  // namespace TavroUtils::Events

@@ -34,10 +34,13 @@ public:
     void addKey(eng::KeyCode key);
     void addKey(std::span<const eng::KeyCode> keys);
     void addAllKeys();
+    // Maps onto the key stay, idle until the key is added again.
     void removeKey(eng::KeyCode key);
     // Throws std::invalid_argument when mappedKey already has a substitute.
     void addMap(eng::KeyCode originalKey, eng::KeyCode mappedKey);
     void removeMap(eng::KeyCode mappedKey);
+    // For a substitute key, the state of the first monitored key it stands in for; for a key
+    // neither monitored nor standing in, false after a warning.
     bool isPressed(eng::KeyCode key);
 
     static void describe(eng::Describe<KeyboardEventSystem>&) {}
@@ -47,6 +50,8 @@ protected:
 
 private:
     bool monitored(eng::KeyCode key) const { return _isPressed.count(key) > 0; }
+    // False, and nothing written, for a key that is not monitored.
+    bool setHeld(eng::KeyCode key, bool held);
     void poll(eng::KeyCode physical, eng::KeyCode reported);
 
     std::vector<eng::KeyCode> keysToCheck;

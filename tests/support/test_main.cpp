@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/static_reset.h"
 
 namespace {
@@ -12,6 +13,8 @@ class ResetStatics : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Before the log goes quiet: the line says which types share a name.
+    if (!eng::reportClashes()) return 1;
     // Tests read the log through LogCapture; printing every line would drown the report.
     eng::log::setPrintToStdout(false);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);

@@ -111,4 +111,94 @@ TEST_F(KeyboardTest, AllKeysCanBeMonitored) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+TEST_F(KeyboardTest, ARemovedKeyIsForgottenAndCanBeAddedAgain) {
+    auto& keys = system();
+    keys.addKey(KeyCode::LeftArrow);
+    press(KeyCode::LeftArrow);
+    frame();
+    keys.removeKey(KeyCode::LeftArrow);
+    keys.removeKey(KeyCode::Z);
+    events.clear();
+    frame();
+    EXPECT_THAT(events, ElementsAre()) << "held, but no longer polled";
+    EXPECT_FALSE(keys.isPressed(KeyCode::LeftArrow));
+    EXPECT_TRUE(log.contains(
+        eng::LogLevel::Warning,
+        "You are trying to check that status of:LeftArrow but this key is not being monitored!"));
+
+    ASSERT_NO_THROW(keys.addKey(KeyCode::LeftArrow));
+    frame();
+    EXPECT_THAT(events, ElementsAre("PRESSED LeftArrow"));
+    EXPECT_FALSE(keys.isPressed(KeyCode::LeftArrow)) << "not held until its next press";
+}
+
+TEST_F(KeyboardTest, AMapOntoARemovedKeyIsIdleUntilTheKeyIsAddedAgain) {
+    auto& keys = system();
+    keys.addKey(KeyCode::LeftArrow);
+    keys.addMap(KeyCode::A, KeyCode::LeftArrow);
+    keys.removeKey(KeyCode::LeftArrow);
+    press(KeyCode::A);
+    frame();
+    EXPECT_THAT(events, ElementsAre());
+    EXPECT_FALSE(keys.isPressed(KeyCode::A));
+    EXPECT_TRUE(log.contains(
+        eng::LogLevel::Warning,
+        "You are trying to check that status of:A but this key is not being monitored!"));
+    EXPECT_FALSE(keys.isPressed(KeyCode::LeftArrow));
+
+    // Asking about the substitute must not have brought its mapped key back.
+    ASSERT_NO_THROW(keys.addKey(KeyCode::LeftArrow));
+    EXPECT_THROW(keys.addMap(KeyCode::S, KeyCode::LeftArrow), std::invalid_argument)
+        << "the map stayed";
+    release(KeyCode::A);
+    frame();
+    EXPECT_THAT(events, ElementsAre("UP LeftArrow"));
+    events.clear();
+    press(KeyCode::A);
+    frame();
+    EXPECT_THAT(events, ElementsAre("DOWN LeftArrow", "PRESSED LeftArrow"));
+    EXPECT_TRUE(keys.isPressed(KeyCode::A));
+}
+
+TEST_F(KeyboardTest, ARemovedMapLeavesItsKeysFreeForAnother) {
+    auto& keys = system();
+    keys.addKey(KeyCode::LeftArrow);
+    keys.addMap(KeyCode::A, KeyCode::LeftArrow);
+    keys.removeMap(KeyCode::LeftArrow);
+    keys.removeMap(KeyCode::RightArrow);
+    press(KeyCode::A);
+    frame();
+    EXPECT_THAT(events, ElementsAre());
+    EXPECT_FALSE(keys.isPressed(KeyCode::A));
+    EXPECT_TRUE(log.contains(
+        eng::LogLevel::Warning,
+        "You are trying to check that status of:A but this key is not being monitored!"));
+
+    ASSERT_NO_THROW(keys.addMap(KeyCode::S, KeyCode::LeftArrow));
+    press(KeyCode::S);
+    frame();
+    EXPECT_THAT(events, ElementsAre("DOWN LeftArrow", "PRESSED LeftArrow"));
+    EXPECT_TRUE(keys.isPressed(KeyCode::S));
+    EXPECT_NO_THROW(keys.addKey(KeyCode::A));
+}
+
+TEST_F(KeyboardTest, KeysAndMapsRemovedByAListenerAreNotPolledAndTheRestStillAre) {
+    auto& keys = system();
+    keys.addKey(std::vector{KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow});
+    keys.addMap(KeyCode::W, KeyCode::UpArrow);
+    keys.KeyBoardEvent.add([&keys](KeyboardEventType type, KeyCode key) {
+        if (type != KeyboardEventType::DOWN || key != KeyCode::LeftArrow) return;
+        keys.removeKey(KeyCode::LeftArrow);
+        keys.removeMap(KeyCode::UpArrow);
+    });
+    press(KeyCode::LeftArrow);
+    press(KeyCode::RightArrow);
+    press(KeyCode::W);
+    frame();
+    EXPECT_THAT(events, ElementsAre("DOWN LeftArrow", "DOWN RightArrow", "PRESSED RightArrow"));
+    EXPECT_TRUE(keys.isPressed(KeyCode::RightArrow));
+    EXPECT_FALSE(keys.isPressed(KeyCode::UpArrow));
+    EXPECT_NO_THROW(keys.addKey(KeyCode::LeftArrow)) << "nothing of it is left";
+}
+
 }  // namespace
