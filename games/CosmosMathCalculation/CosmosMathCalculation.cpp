@@ -186,18 +186,16 @@ void CosmosMathCalculation::judgeThird(int digit) {
     if (canClick) {
         // The tens digit: recorded, not judged.
         play(clickFXClip);
-        if (firstNumberFromThirdOperation_1) {
+        if (firstNumberFromThirdOperation_1)
             firstNumberFromThirdOperation_1->setCurrentChildIndex(digit);
-            number_1 = 10 * static_cast<int>(firstNumberFromThirdOperation_1->CurrentChildIndex());
-        }
+        number_1 = 10 * digit;
         show(thirdNumberSetActive[0], true);
         canClick = false;
         return;
     }
-    if (firstNumberFromThirdOperation_2) {
+    if (firstNumberFromThirdOperation_2)
         firstNumberFromThirdOperation_2->setCurrentChildIndex(digit);
-        number_2 = static_cast<int>(firstNumberFromThirdOperation_2->CurrentChildIndex());
-    }
+    number_2 = digit;
     show(thirdNumberSetActive[1], true);
     thirdSum = number_1 + number_2;
     if (thirdSum == NumberIndexTO) {
