@@ -63,7 +63,7 @@ void Invoker::run(double time) {
         // Indices stay valid: calls scheduled meanwhile are appended, never inserted.
         Call& c = calls_[i];
         if (c.cancelled || !c.owner) continue;
-        // Taken out of the call: calls scheduled by the method may move the list.
+        // Read before the call: calls the method schedules may reallocate the list.
         Component* target = c.component;
         const MethodInfo* method = c.method;
         CallArgument argument;

@@ -51,19 +51,16 @@ ArgumentKind readArgument(const Json& a, SceneCall& out, LoadContext& ctx) {
 }  // namespace
 
 bool SceneCall::call() const {
-    const std::string what = "Cannot call " + component + "." + method;
+    auto refuse = [this](const std::string& why) {
+        log::warning("Cannot call " + component + "." + method + why);
+        return false;
+    };
     Object* o = target.get();
-    if (!o) {
-        log::warning(what + ": its target object is gone");
-        return false;
-    }
+    if (!o) return refuse(": its target object is gone");
     Component* c = componentNamed(*o, component);
-    const MethodInfo* m = c ? c->typeInfo()->findMethod(method) : nullptr;
-    if (!m) {
-        log::warning(what + " on '" + o->path() +
-                     "': " + (c ? component + " has no such method" : "it has no " + component));
-        return false;
-    }
+    if (!c) return refuse(" on '" + o->path() + "': it has no " + component);
+    const MethodInfo* m = c->typeInfo()->findMethod(method);
+    if (!m) return refuse(" on '" + o->path() + "': " + component + " has no such method");
     return callMethod(*c, *m, argument);
 }
 

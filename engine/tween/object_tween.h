@@ -59,7 +59,6 @@ public:
     void play();
     // Ends the tween where it is, without its completion calls.
     void kill();
-    bool isPlaying() const { return tween_.isPlaying(); }
 
     static void describe(Describe<ObjectTween>& d);
 
