@@ -64,6 +64,31 @@ float readTime(const Json& j, const std::string& where) {
     return j["t"].get<float>();
 }
 
+AnimationEvent readEvent(const Json& j, const std::string& where) {
+    AnimationEvent event;
+    event.time = readTime(j, where);
+    event.method = j.value("method", "");
+    if (event.method.empty()) throw std::runtime_error(where + ": an event needs a \"method\"");
+    const Json& a = j.contains("argument") ? j["argument"] : Json();
+    if (a.is_null()) return event;
+    if (a.is_string()) {
+        event.argument = a.get<std::string>();
+    } else if (a.is_boolean()) {
+        event.argument = a.get<bool>();
+    } else if (a.is_number_integer()) {
+        event.argument = a.get<int>();
+    } else if (a.is_number()) {
+        event.argument = a.get<float>();
+    } else if (a.is_object() && a.size() == 1 && a.contains("ref") && a["ref"].is_string()) {
+        event.objectPath = a["ref"].get<std::string>();
+    } else {
+        throw std::runtime_error(where +
+                                 ": an event's argument must be a string, a number, a boolean "
+                                 "or { \"ref\": path }");
+    }
+    return event;
+}
+
 AnimationTrack readTrack(const Json& j, const std::string& where) {
     AnimationTrack track;
     if (!j.is_object()) throw std::runtime_error(where + ": a track must be an object");
@@ -131,12 +156,8 @@ std::unique_ptr<AnimationSet> AnimationSet::parse(const std::string& text) {
         for (std::size_t i = 0; i < s.value("tracks", Json::array()).size(); ++i)
             state.tracks.push_back(
                 readTrack(s["tracks"][i], where + ", track " + std::to_string(i)));
-        for (const Json& e : s.value("events", Json::array())) {
-            AnimationEvent ev{readTime(e, where), e.value("method", "")};
-            if (ev.method.empty())
-                throw std::runtime_error(where + ": an event needs a \"method\"");
-            state.events.push_back(std::move(ev));
-        }
+        for (const Json& e : s.value("events", Json::array()))
+            state.events.push_back(readEvent(e, where));
         std::stable_sort(
             state.events.begin(), state.events.end(),
             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

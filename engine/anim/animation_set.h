@@ -10,18 +10,24 @@
 //                     { "property": "sprite",
 //                       "keys": [ { "t": 0, "value": "sprites/a.svg" }, { "t": 0.5, "value":
 //                       "sprites/b.svg" } ] } ],
-//         "events": [ { "t": 0.5, "method": "HideRobot" } ] } ] }
+//         "events": [ { "t": 0.5, "method": "HideRobot" },
+//                     { "t": 0.9, "method": "dispatchWithObject", "argument": { "ref": "Arm" } }
+//                   ] } ] }
 //
 // A track's path names a descendant of the animated object ("" or absent: the object
 // itself). Numbers, vectors and colours are interpolated linearly between keys; flags and
-// texts hold each key's value until the next key.
+// texts hold each key's value until the next key. An event's optional argument is a
+// string, a number, a boolean or { "ref": path }: the descendant at that path, found when
+// the event fires ("": the animated object).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animated_property.h"
 #include "engine/core/asset.h"
+#include "engine/core/call_argument.h"
 
 namespace eng {
 
@@ -43,6 +49,8 @@ struct AnimationTrack {
 struct AnimationEvent {
     float time = 0;
     std::string method;
+    CallArgument argument;                  // none, a string, a number or a boolean
+    std::optional<std::string> objectPath;  // instead, an object below the animated one
 };
 
 struct AnimationState {

@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include "engine/anim/animator_system.h"
+#include "engine/core/call_method.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -53,11 +54,24 @@ void Animator::applyTracks() {
             state_->tracks[i].property->apply(*target, state_->tracks[i].sample(time_));
 }
 
+std::optional<CallArgument> Animator::eventArgument(const AnimationEvent& e) {
+    if (!e.objectPath) return e.argument;
+    Object* target = e.objectPath->empty() ? &object() : object().find(*e.objectPath);
+    if (!target) {
+        log::warning("Animation event '" + e.method + "' of state '" + state_->name + "' on '" +
+                     object().name() + "': no object '" + *e.objectPath + "'");
+        return std::nullopt;
+    }
+    return CallArgument(*target);
+}
+
 void Animator::fireEvents(float from, float to, bool includeFrom) {
     const AnimationState* state = state_;
     Ref<Animator> self(this);
     for (const AnimationEvent& e : state->events) {
         if (e.time < from || e.time > to || (e.time == from && !includeFrom)) continue;
+        const std::optional<CallArgument> argument = eventArgument(e);
+        if (!argument) continue;
         bool received = false;
         // A copy: a receiver may add or remove components.
         std::vector<Ref<Component>> components(object().components().begin(),
@@ -65,7 +79,7 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
         for (const Ref<Component>& c : components) {
             if (!c || !c->typeInfo()) continue;
             if (const MethodInfo* m = c->typeInfo()->findMethod(e.method)) {
-                m->call(c.get());
+                callMethod(*c, *m, *argument);
                 received = true;
             }
         }

@@ -1,9 +1,10 @@
 #pragma once
 // Plays the named states of an AnimationSet on its object, on layer 0. Enabling the
 // animator plays the default state from its start; disabling it stops it where it is and
-// leaves the object as it is. Events call a registered method by name on every component
-// of the object that has it.
+// leaves the object as it is. Events call a registered method by name, with the event's
+// argument, on every component of the object that has it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ protected:
 private:
     void applyTracks();
     void fireEvents(float from, float to, bool includeFrom);
+    // The argument for the receivers; nothing (after a warning) when its object is missing.
+    std::optional<CallArgument> eventArgument(const AnimationEvent& e);
     Object* trackTarget(std::size_t track);
 
     const AnimationState* state_ = nullptr;

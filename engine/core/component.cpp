@@ -76,9 +76,20 @@ void Component::invoke(std::string_view method, float delaySeconds) {
     e.invoker().schedule(*this, method, e.time().now() + delaySeconds, std::nullopt);
 }
 
+void Component::invoke(std::string_view method, float delaySeconds, const CallArgument& argument) {
+    Engine& e = engine();
+    e.invoker().schedule(*this, method, e.time().now() + delaySeconds, std::nullopt, argument);
+}
+
 void Component::invokeRepeating(std::string_view method, float delaySeconds, float periodSeconds) {
     Engine& e = engine();
     e.invoker().schedule(*this, method, e.time().now() + delaySeconds, periodSeconds);
+}
+
+void Component::invokeRepeating(std::string_view method, float delaySeconds, float periodSeconds,
+                                const CallArgument& argument) {
+    Engine& e = engine();
+    e.invoker().schedule(*this, method, e.time().now() + delaySeconds, periodSeconds, argument);
 }
 
 void Component::cancelInvoke() {

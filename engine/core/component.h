@@ -25,6 +25,7 @@ namespace eng {
 class Object;
 class Transform;
 class Engine;
+class CallArgument;
 struct TypeInfo;
 
 class Component : public Tracked {
@@ -52,10 +53,14 @@ public:
     void stopTask(TaskHandle handle);
     void stopAllTasks();
 
-    // Delayed calls of a registered method by name. A delay of 0 runs later in the same
-    // frame (after the updates and tasks), never inside the caller.
+    // Delayed calls of a registered method by name, with the argument it takes, if any
+    // (call_argument.h). A delay of 0 runs later in the same frame (after the updates and
+    // tasks), never inside the caller.
     void invoke(std::string_view method, float delaySeconds);
+    void invoke(std::string_view method, float delaySeconds, const CallArgument& argument);
     void invokeRepeating(std::string_view method, float delaySeconds, float periodSeconds);
+    void invokeRepeating(std::string_view method, float delaySeconds, float periodSeconds,
+                         const CallArgument& argument);
     void cancelInvoke();
     void cancelInvoke(std::string_view method);
     bool isInvoking(std::string_view method) const;

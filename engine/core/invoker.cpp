@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/call_method.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -12,17 +13,19 @@ constexpr double TIME_EPSILON = 1e-6;
 }
 
 void Invoker::schedule(Component& owner, std::string_view method, double at,
-                       std::optional<double> period) {
+                       std::optional<double> period, CallArgument argument) {
     const MethodInfo* info = owner.typeInfo() ? owner.typeInfo()->findMethod(method) : nullptr;
     if (!info) {
         log::warning("Trying to Invoke method: " + std::string(owner.typeName()) + "." +
                      std::string(method) + " couldn't be called.");
         return;
     }
+    if (!checkArgument(owner, *info, argument)) return;
     Call call;
     call.owner = &owner;
     call.component = &owner;
     call.method = info;
+    call.argument = std::move(argument);
     call.at = at;
     call.period = period;
     call.sequence = nextSequence_++;
@@ -60,15 +63,19 @@ void Invoker::run(double time) {
         // Indices stay valid: calls scheduled meanwhile are appended, never inserted.
         Call& c = calls_[i];
         if (c.cancelled || !c.owner) continue;
+        // Read before the call: calls the method schedules may reallocate the list.
+        Component* target = c.component;
+        const MethodInfo* method = c.method;
+        CallArgument argument;
         if (c.period) {
             c.at += std::max(*c.period, 0.0);
             c.serial = phase;
+            argument = c.argument;
         } else {
             c.cancelled = true;
+            argument = std::move(c.argument);
         }
-        Component* target = c.component;
-        const MethodInfo* method = c.method;
-        method->call(target);
+        method->call(target, argument);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }

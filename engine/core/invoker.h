@@ -1,8 +1,9 @@
 #pragma once
-// Delayed and repeating calls of registered methods by name. Calls that are due run in
-// the order of their due time, then of their scheduling; a call made with a delay of 0
-// runs in the next delayed-call phase, which is later in the same frame unless it was
-// scheduled from inside that phase.
+// Delayed and repeating calls of registered methods by name, with the method's argument.
+// Calls that are due run in the order of their due time, then of their scheduling; a call
+// made with a delay of 0 runs in the next delayed-call phase, which is later in the same
+// frame unless it was scheduled from inside that phase. A call whose argument does not
+// fit its method is refused when it is scheduled.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/call_argument.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -20,7 +22,7 @@ struct MethodInfo;
 class Invoker {
 public:
     void schedule(Component& owner, std::string_view method, double at,
-                  std::optional<double> period);
+                  std::optional<double> period, CallArgument argument = {});
     void cancel(const Component& owner, std::optional<std::string_view> method);
     bool isScheduled(const Component& owner, std::optional<std::string_view> method) const;
     void run(double time);
@@ -31,6 +33,7 @@ private:
         Ref<Tracked> owner;
         Component* component = nullptr;
         const MethodInfo* method = nullptr;
+        CallArgument argument;
         double at = 0;
         std::optional<double> period;
         std::uint64_t sequence = 0;

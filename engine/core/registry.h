@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/call_argument.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -73,7 +74,9 @@ struct FieldInfo {
 
 struct MethodInfo {
     std::string name;
-    std::function<void(Component*)> call;
+    ArgumentKind argument = ArgumentKind::None;  // what it takes
+    // Only with an argument that fits (call_method.h checks).
+    std::function<void(Component*, const CallArgument&)> call;
 };
 
 struct TypeInfo {
@@ -358,7 +361,21 @@ public:
     Describe& method(std::string name, void (Owner::*fn)()) {
         static_assert(std::is_base_of_v<Component, T>, "only components have callable methods");
         info_.methods.push_back(
-            {std::move(name), [fn](Component* c) { (static_cast<Owner*>(c)->*fn)(); }});
+            {std::move(name), ArgumentKind::None,
+             [fn](Component* c, const CallArgument&) { (static_cast<Owner*>(c)->*fn)(); }});
+        return *this;
+    }
+
+    // A method of one std::string, int, float, bool or Ref<Object>, by value or by const
+    // reference.
+    template <class Owner, class A>
+    Describe& method(std::string name, void (Owner::*fn)(A)) {
+        static_assert(std::is_base_of_v<Component, T>, "only components have callable methods");
+        using Value = std::remove_cvref_t<A>;
+        info_.methods.push_back({std::move(name), argumentKindOf<Value>(),
+                                 [fn](Component* c, const CallArgument& argument) {
+                                     (static_cast<Owner*>(c)->*fn)(argument.as<Value>());
+                                 }});
         return *this;
     }
 

@@ -15,8 +15,11 @@
 // move made at time t is halfway at t + 0.25. Tweens live in a pool that is reused: a
 // handle to a tween that has ended reads as inactive and ignores calls.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"
@@ -36,6 +39,17 @@ enum class RotateMode {
     Fast,           // each angle the shortest way, never more than half a turn
     FastBeyond360,  // exactly the change asked for, whole turns included
 };
+
+// Names for content files.
+constexpr auto enumEntries(LoopType) {
+    using P = std::pair<std::string_view, LoopType>;
+    return std::array{P{"Restart", LoopType::Restart}, P{"Yoyo", LoopType::Yoyo},
+                      P{"Incremental", LoopType::Incremental}};
+}
+constexpr auto enumEntries(RotateMode) {
+    using P = std::pair<std::string_view, RotateMode>;
+    return std::array{P{"Fast", RotateMode::Fast}, P{"FastBeyond360", RotateMode::FastBeyond360}};
+}
 
 class Tween {
 public:

@@ -6,6 +6,7 @@ ENG_COMPONENT(Button);
 
 void Button::click() {
     onClick.raise();
+    callAll(clickCalls);
 }
 
 }  // namespace eng::ui

@@ -27,7 +27,9 @@ public:
     void dispatchWithCurrent();
 
     static void describe(eng::Describe<TweenCallbackHelper>& d) {
-        d.method("dispatchWithCurrent", &TweenCallbackHelper::dispatchWithCurrent);
+        d.method("dispatchWithObject", &TweenCallbackHelper::dispatchWithObject)
+            .method("dispatchWithString", &TweenCallbackHelper::dispatchWithString)
+            .method("dispatchWithCurrent", &TweenCallbackHelper::dispatchWithCurrent);
     }
 };
 

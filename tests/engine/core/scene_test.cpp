@@ -220,7 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{
             "MissingTemplate",
             "Scene file \"scenes/MissingTemplate.json\", object \"Star\", field \"template\": "
-            "there is no template file templates/Nope.json"}));
+            "there is no template file templates/Nope.json"},
+        BrokenScene{"CallMissingTarget",
+                    "Scene file \"scenes/CallMissingTarget.json\", object \"Game\", field "
+                    "\"Button.onClick\": missing reference \"Nowhere\""},
+        BrokenScene{"CallUnknownType",
+                    "Scene file \"scenes/CallUnknownType.json\", object \"Game\", field "
+                    "\"Button.onClick\": element 0: unknown component type \"Wobbler\""},
+        BrokenScene{"CallUnknownMethod",
+                    "Scene file \"scenes/CallUnknownMethod.json\", object \"Game\", field "
+                    "\"Button.onClick\": element 0: Recorder has no method \"Pong\""},
+        BrokenScene{"CallWrongArgument",
+                    "Scene file \"scenes/CallWrongArgument.json\", object \"Game\", field "
+                    "\"Button.onClick\": element 1: Recorder.Ping takes no argument and was "
+                    "given a string"},
+        BrokenScene{"CallTargetLacksType",
+                    "Scene file \"scenes/CallTargetLacksType.json\", object \"Game\", field "
+                    "\"Button.onClick\": object 'Game' has no Recorder"},
+        BrokenScene{"CallMissingArgument",
+                    "Scene file \"scenes/CallMissingArgument.json\", object \"Game\", field "
+                    "\"ObjectTween.onComplete\": element 0: CallTaker.TakeString takes a "
+                    "string and was given no argument"}));
 
 TEST_F(SceneTest, BrokenJsonNamesTheFile) {
     EXPECT_FALSE(engine.loadSceneNow("BrokenJson"));

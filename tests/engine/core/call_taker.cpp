@@ -1,0 +1,3 @@
+#include "call_taker.h"
+
+ENG_COMPONENT(engtest::CallTaker);
