@@ -11,10 +11,10 @@
 //   { "tap": { "world": [1.5, -2] } }    ... or at a world point
 //   { "press": TARGET }, { "move": TARGET }, { "release": TARGET }
 //   { "touchTap": TARGET }               a finger down on a target, lifted a frame later
-//   { "touchDown": TARGET, "finger": 1 } a finger down at a target, moved to one, lifted at
-//   { "touchMove": TARGET, "finger": 1 } one; "finger" (0 without it) names the finger
-//   { "touchUp": TARGET, "finger": 1 }   from its down to its lift
-//   { "touchCancel": 1 }                 the finger taken away where it is: no tap
+//   { "touchDown": TARGET, "finger": 1 } a finger down, moved, lifted at a target; each of
+//   { "touchMove": TARGET, "finger": 1 } these four may name its finger ("finger", 0
+//   { "touchUp": TARGET, "finger": 1 }   without it), the same from its down to its lift
+//   { "touchCancel": 1 }                 finger 1 taken away where it is: no tap
 //   { "key": "Escape" }                  key down, and up a frame later
 //   { "keyDown": "A" }, { "keyUp": "A" }
 //   { "hold": 0.5 }                      like wait: keeps what is held held
