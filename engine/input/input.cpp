@@ -26,6 +26,29 @@ bool contains(const std::vector<KeyCode>& keys, KeyCode k) {
     return std::find(keys.begin(), keys.end(), k) != keys.end();
 }
 
+bool over(const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
+}
+
+// What a finger (or the mouse, as `mouseFinger`) did, on the list of touches.
+void applyTouch(std::vector<Touch>& touches, TouchAction action, int finger, Vec2 at) {
+    if (action == TouchAction::Down) {
+        // A finger down again in the same frame starts a new touch in place of the old.
+        std::erase_if(touches, [finger](const Touch& t) { return t.fingerId == finger; });
+        touches.push_back(Touch{finger, at, TouchPhase::Began});
+        return;
+    }
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [finger](const Touch& t) { return t.fingerId == finger && !over(t); });
+    if (it == touches.end()) return;
+    it->position = at;
+    if (action == TouchAction::Move) {
+        if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+    } else {
+        it->phase = action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
+    }
+}
+
 }  // namespace
 
 Input& Input::of(Engine& engine) {
@@ -36,8 +59,10 @@ Input& Input::of(Engine& engine) {
 }
 
 Input::Input(EventPump& pump) {
-    // The pump delivers before this system's own input phase runs (it was added first).
+    // The pump delivers before this system's own input phase runs (it was added first),
+    // pointer and touch events in the order they happened.
     pump.received.add([this](const InputEvent& e) { pending_.push_back(e); });
+    pump.touched.add([this](const InputEvent& e) { pending_.push_back(e); });
 }
 
 void Input::input(Engine&) {
@@ -46,7 +71,7 @@ void Input::input(Engine&) {
     std::fill(std::begin(buttonDown_), std::end(buttonDown_), false);
     std::fill(std::begin(buttonUp_), std::end(buttonUp_), false);
     // Touches that ended last frame are gone; the others stand still until they move.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    std::erase_if(touches_, over);
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
     for (const InputEvent& e : pending_) apply(e);
     // Swapped, not copied: both keep their capacity, so a frame allocates nothing.
@@ -67,6 +92,13 @@ std::vector<std::string> Input::blockReasons() const {
 }
 
 void Input::apply(const InputEvent& e) {
+    if (e.isTouch()) {
+        applyTouch(touches_, e.touch, e.finger, e.position);
+        return;
+    }
+    // The touch that holds the pointer has its own events: only the mouse has a touch
+    // made from its pointer events.
+    const bool mouse = e.finger == mouseFinger;
     switch (e.type) {
         case InputEventType::KeyDown: {
             const auto k = static_cast<KeyCode>(e.key);
@@ -89,15 +121,13 @@ void Input::apply(const InputEvent& e) {
             const int b = bookButton(e.button);
             if (b < 0) break;
             buttonDown_[b] = buttonHeld_[b] = true;
-            if (b == 0) touches_.assign(1, Touch{0, e.position, TouchPhase::Began});
+            if (b == 0 && mouse) applyTouch(touches_, TouchAction::Down, mouseFinger, e.position);
             break;
         }
         case InputEventType::PointerMove:
             pointer_ = e.position;
-            if (buttonHeld_[0] && !touches_.empty()) {
-                touches_[0].position = e.position;
-                if (touches_[0].phase != TouchPhase::Began) touches_[0].phase = TouchPhase::Moved;
-            }
+            if (buttonHeld_[0] && mouse)
+                applyTouch(touches_, TouchAction::Move, mouseFinger, e.position);
             break;
         case InputEventType::PointerUp: {
             pointer_ = e.position;
@@ -105,10 +135,7 @@ void Input::apply(const InputEvent& e) {
             if (b < 0) break;
             buttonUp_[b] = true;
             buttonHeld_[b] = false;
-            if (b == 0 && !touches_.empty()) {
-                touches_[0].position = e.position;
-                touches_[0].phase = TouchPhase::Ended;
-            }
+            if (b == 0 && mouse) applyTouch(touches_, TouchAction::Up, mouseFinger, e.position);
             break;
         }
         case InputEventType::Text:

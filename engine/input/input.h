@@ -3,6 +3,12 @@
 // keys and pointer buttons that went down, went up or are held this frame, the pointer's
 // position, and touches with their phases. On desktop the mouse is the primary pointer
 // and touch 0.
+//
+// Touches are listed oldest first. A touch that ended or was cancelled keeps its phase for
+// the frame it happened in and is gone the next; one that neither moved nor ended in a
+// frame is Stationary. Fingers keep their `fingerId` from down to lift; the mouse's touch,
+// there while its primary button is held, has `mouseFinger`. Which touch drives the
+// pointer buttons and position is the event pump's choice (event_pump.h).
 
 #include <memory>
 #include <span>
@@ -20,7 +26,7 @@ namespace eng {
 
 class EventPump;
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
     int fingerId = 0;

@@ -19,6 +19,8 @@ void Monkey::input(Engine& engine) {
         releasePending_ = false;
         if (pendingKey_) {
             pump_.inject(InputEvent::keyUp(pendingKey_));
+        } else if (touchPending_) {
+            pump_.inject(InputEvent::touchUp(0, {releaseAt_.x, releaseAt_.y}));
         } else {
             pump_.inject(InputEvent::pointerUp({releaseAt_.x, releaseAt_.y}));
         }
@@ -64,11 +66,16 @@ void Monkey::act(Engine& engine) {
             }
         }
     }
-    pump_.inject(InputEvent::pointerMove(at));
-    pump_.inject(InputEvent::pointerDown(at));
+    touchPending_ = uniform(0, 1) < 0.3f;
+    if (touchPending_) {
+        pump_.inject(InputEvent::touchDown(0, at));
+    } else {
+        pump_.inject(InputEvent::pointerMove(at));
+        pump_.inject(InputEvent::pointerDown(at));
+    }
     releaseAt_ = {at.x, at.y};
     releasePending_ = true;
-    log::info("Monkey: tap " + what);
+    log::info(std::string("Monkey: ") + (touchPending_ ? "touch " : "tap ") + what);
 }
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #pragma once
 // A monkey run (`tavro --headless --monkey N --seed K`): N random actions at random
-// intervals — taps on random objects with colliders, on random UI controls and on random
-// screen points, and presses of Escape or Return — to shake out crashes. Its choices come
-// from its own generator seeded with K, so a run can be replayed.
+// intervals — taps, with the mouse or with a finger, on random objects with colliders, on
+// random UI controls and on random screen points, and presses of Escape or Return — to
+// shake out crashes. Its choices come from its own generator seeded with K, so a run can be
+// replayed.
 
 #include <cstdint>
 #include <random>
@@ -35,6 +36,7 @@ private:
     double nextAt_ = 0.5;
     bool releasePending_ = false;
     int pendingKey_ = 0;
+    bool touchPending_ = false;  // the tap pending its release is a finger's
     struct {
         float x = 0, y = 0;
     } releaseAt_;

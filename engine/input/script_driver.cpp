@@ -1,6 +1,8 @@
 #include "engine/input/script_driver.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -13,8 +15,31 @@
 namespace eng {
 namespace {
 
-const char* const STEP_KINDS[] = {"wait",    "tap",   "press", "move",    "release",  "key",
-                                  "keyDown", "keyUp", "hold",  "waitFor", "waitGone", "screenshot"};
+const char* const STEP_KINDS[] = {"wait",     "tap",        "press",    "move",      "release",
+                                  "key",      "keyDown",    "keyUp",    "hold",      "waitFor",
+                                  "waitGone", "screenshot", "touchTap", "touchDown", "touchMove",
+                                  "touchUp",  "touchCancel"};
+const char* const FINGER_STEPS[] = {"touchTap", "touchDown", "touchMove", "touchUp"};
+
+// The one kind a step names, or nothing.
+std::string kindOf(const nlohmann::json& step) {
+    if (!step.is_object()) return {};
+    std::string kind;
+    for (const char* k : STEP_KINDS) {
+        if (!step.contains(k)) continue;
+        if (!kind.empty()) return {};
+        kind = k;
+    }
+    bool takesFinger = false;
+    for (const char* k : FINGER_STEPS) takesFinger = takesFinger || kind == k;
+    const std::size_t keys = takesFinger && step.contains("finger") ? 2 : 1;
+    return step.size() == keys ? kind : std::string();
+}
+
+bool isFinger(const nlohmann::json& v) {
+    return v.is_number_integer() && v.get<long long>() >= 0 &&
+           v.get<long long>() <= std::numeric_limits<int>::max();
+}
 
 std::string describeStep(std::size_t index, const nlohmann::json& step) {
     return "Script step " + std::to_string(index + 1) + " (" + step.dump() + ")";
@@ -32,12 +57,14 @@ ScriptDriver::ScriptDriver(EventPump& pump, const nlohmann::json& script) : pump
     if (!script.is_array()) throw std::invalid_argument("A script is a JSON list of steps");
     for (std::size_t i = 0; i < script.size(); ++i) {
         const nlohmann::json& step = script[i];
-        bool known = step.is_object() && step.size() == 1;
-        if (known) {
-            known = false;
-            for (const char* kind : STEP_KINDS) known = known || step.contains(kind);
-        }
-        if (!known) throw std::invalid_argument(describeStep(i, step) + ": not a step");
+        const std::string kind = kindOf(step);
+        if (kind.empty()) throw std::invalid_argument(describeStep(i, step) + ": not a step");
+        const nlohmann::json finger = kind == "touchCancel"     ? step[kind]
+                                      : step.contains("finger") ? step["finger"]
+                                                                : nlohmann::json(0);
+        if (!isFinger(finger))
+            throw std::invalid_argument(describeStep(i, step) +
+                                        ": a finger is a whole number from 0");
         if ((step.contains("wait") || step.contains("hold")) && !step.begin()->is_number())
             throw std::invalid_argument(describeStep(i, step) + ": needs seconds");
         for (const char* pathStep : {"waitFor", "waitGone", "screenshot"})
@@ -46,7 +73,7 @@ ScriptDriver::ScriptDriver(EventPump& pump, const nlohmann::json& script) : pump
         for (const char* keyStep : {"key", "keyDown", "keyUp"})
             if (step.contains(keyStep) && (!step[keyStep].is_string() || !keyByName(step[keyStep])))
                 throw std::invalid_argument(describeStep(i, step) + ": no such key");
-        steps_.push_back(step);
+        steps_.push_back({step, kind, finger.get<int>()});
     }
 }
 
@@ -94,6 +121,41 @@ void ScriptDriver::fail(const std::string& message) {
     next_ = steps_.size();
 }
 
+std::vector<ScriptDriver::Finger>::iterator ScriptDriver::fingerDown(int id) {
+    return std::find_if(fingers_.begin(), fingers_.end(),
+                        [id](const Finger& f) { return f.id == id; });
+}
+
+void ScriptDriver::runFingerStep(const Step& step) {
+    const int id = step.finger;
+    auto finger = fingerDown(id);
+    const bool down = finger != fingers_.end();
+    const std::string name = "finger " + std::to_string(id);
+    if ((step.kind == "touchTap" || step.kind == "touchDown") && down)
+        throw std::runtime_error(name + " is already down");
+    if (step.kind != "touchTap" && step.kind != "touchDown" && !down)
+        throw std::runtime_error(name + " is not down");
+    if (step.kind == "touchCancel") {
+        pump_.inject(InputEvent::touchCancel(id, finger->at));
+        fingers_.erase(finger);
+        return;
+    }
+    const Vec2 at = screenPointOf(step.json[step.kind]);
+    if (step.kind == "touchTap") {
+        pump_.inject(InputEvent::touchDown(id, at));
+        pendingUp_.push_back(InputEvent::touchUp(id, at));
+    } else if (step.kind == "touchDown") {
+        pump_.inject(InputEvent::touchDown(id, at));
+        fingers_.push_back({id, at});
+    } else if (step.kind == "touchMove") {
+        pump_.inject(InputEvent::touchMove(id, at));
+        finger->at = at;
+    } else {
+        pump_.inject(InputEvent::touchUp(id, at));
+        fingers_.erase(finger);
+    }
+}
+
 void ScriptDriver::input(Engine& engine) {
     for (InputEvent& e : pendingUp_) pump_.inject(std::move(e));
     pendingUp_.clear();
@@ -105,9 +167,9 @@ void ScriptDriver::input(Engine& engine) {
             ++next_;
             continue;
         }
-        const nlohmann::json& step = steps_[next_];
-        const std::string kind = step.begin().key();
-        const nlohmann::json& arg = step.begin().value();
+        const Step& step = steps_[next_];
+        const std::string& kind = step.kind;
+        const nlohmann::json& arg = step.json[kind];
         try {
             if (kind == "wait" || kind == "hold") {
                 waitUntil_ = now + arg.get<double>();
@@ -133,6 +195,8 @@ void ScriptDriver::input(Engine& engine) {
                 pump_.inject(InputEvent::keyDown(static_cast<int>(*keyByName(arg))));
             } else if (kind == "keyUp") {
                 pump_.inject(InputEvent::keyUp(static_cast<int>(*keyByName(arg))));
+            } else if (kind.starts_with("touch")) {
+                runFingerStep(step);
             } else {
                 const Vec2 at = screenPointOf(arg);
                 if (kind == "tap") {
@@ -149,7 +213,7 @@ void ScriptDriver::input(Engine& engine) {
                 }
             }
         } catch (const std::exception& e) {
-            fail(describeStep(next_, step) + ": " + e.what());
+            fail(describeStep(next_, step.json) + ": " + e.what());
             return;
         }
         ++next_;

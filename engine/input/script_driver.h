@@ -10,6 +10,11 @@
 //   { "tap": { "screen": [640, 360] } }  ... or at a screen point (pixels, y up)
 //   { "tap": { "world": [1.5, -2] } }    ... or at a world point
 //   { "press": TARGET }, { "move": TARGET }, { "release": TARGET }
+//   { "touchTap": TARGET }               a finger down on a target, lifted a frame later
+//   { "touchDown": TARGET, "finger": 1 } a finger down, moved, lifted at a target; each of
+//   { "touchMove": TARGET, "finger": 1 } these four may name its finger ("finger", 0
+//   { "touchUp": TARGET, "finger": 1 }   without it), the same from its down to its lift
+//   { "touchCancel": 1 }                 finger 1 taken away where it is: no tap
 //   { "key": "Escape" }                  key down, and up a frame later
 //   { "keyDown": "A" }, { "keyUp": "A" }
 //   { "hold": 0.5 }                      like wait: keeps what is held held
@@ -21,8 +26,9 @@
 // Waiting for objects keeps a script in step with scene loads and videos whose length in
 // game time varies from run to run.
 //
-// A step naming an object that is not there, or a key without a name, ends the script
-// with an error naming the step.
+// A step naming an object that is not there, a key without a name, a finger put down
+// twice or one moved, lifted or cancelled that is not down ends the script with an error
+// naming the step.
 
 #include <functional>
 #include <optional>
@@ -61,10 +67,24 @@ public:
     static Vec2 screenPointOf(const nlohmann::json& target);
 
 private:
+    struct Step {
+        nlohmann::json json;
+        std::string kind;
+        int finger = 0;
+    };
+    // A finger the script has put down, and where it is.
+    struct Finger {
+        int id;
+        Vec2 at;
+    };
+
     void fail(const std::string& message);
+    void runFingerStep(const Step& step);
+    std::vector<Finger>::iterator fingerDown(int id);
 
     EventPump& pump_;
-    std::vector<nlohmann::json> steps_;
+    std::vector<Step> steps_;
+    std::vector<Finger> fingers_;
     std::size_t next_ = 0;
     double waitUntil_ = -1;
     std::vector<InputEvent> pendingUp_;  // the second half of taps and key presses

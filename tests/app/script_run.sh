@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A scripted headless run taps a named object and its pointer events appear in the log; a
-# script naming a missing object fails with the step in its error line.
+# A scripted headless run taps a named object, with the mouse and with a finger, and its
+# pointer events appear in the log; a script naming a missing object fails with the step in
+# its error line.
 set -u
 tavro="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -14,6 +15,12 @@ events=$(grep -o 'Mouse event: .*' <<<"$out" | tr '\n' '|')
 [ "$events" = "Mouse event: Key3 DOWN|Mouse event: Key3 UP|Mouse event: Key3 CLICK|" ] ||
     fail "unexpected events: $events"
 
+out=$("$tavro" --headless --content "$here/content" --data-dir "$data" --script "$here/touch_key3.json" \
+    --max-seconds 0.5 2>&1) || fail "scripted touch run exited $?: $out"
+events=$(grep -o 'Mouse event: .*' <<<"$out" | tr '\n' '|')
+[ "$events" = "Mouse event: Key3 DOWN|Mouse event: Key3 UP|Mouse event: Key3 CLICK|" ] ||
+    fail "unexpected events of a touch: $events"
+
 out=$("$tavro" --headless --content "$here/content" --data-dir "$data" --script "$here/tap_missing.json" \
     --max-seconds 0.5 2>&1)
 [ $? -ne 0 ] || fail "a script with a missing object exited 0"
@@ -23,5 +30,6 @@ grep -qF '[ERROR] Script step 1 ({"tap":"Pad/Key9"}): no active object at that p
 out=$("$tavro" --headless --content "$here/content" --data-dir "$data" --monkey 12 --seed 7 \
     --max-seconds 30 2>&1) || fail "monkey run exited $?: $out"
 [ "$(grep -c 'Monkey: ' <<<"$out")" -eq 12 ] || fail "the monkey did not make 12 actions: $out"
+grep -q 'Monkey: touch ' <<<"$out" || fail "the monkey tapped with no finger: $out"
 grep -q 'Monkey run finished: 12 actions' <<<"$out" || fail "monkey run did not finish"
 echo "script and monkey run checks passed"

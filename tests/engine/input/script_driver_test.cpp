@@ -2,10 +2,14 @@
 
 #include "engine/input/script_driver.h"
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -61,6 +65,66 @@ TEST_F(ScriptTaps, AScreenshotStepWithoutAHandlerFailsTheScript) {
     EXPECT_TRUE(script.failed());
     EXPECT_THROW(eng::ScriptDriver(pump, nlohmann::json::parse(R"([{ "waitFor": 3 }])")),
                  std::invalid_argument);
+}
+
+// Fingers by id: the first one down drives the pointer and taps the button; one that went
+// down later, or a cancelled one, does not.
+TEST_F(ScriptTaps, TouchStepsMoveFingersByIdAndOnlyTheFirstDownTaps) {
+    int clicks = 0;
+    button("Button", {1000, 200}).onClick.add([&] { ++clicks; });
+    const eng::Input& input = eng::Input::of(engine);
+    eng::ScriptDriver& script = drive(nlohmann::json::parse(R"([
+        { "touchDown": "Canvas/Button" },
+        { "touchDown": { "screen": [50, 50] }, "finger": 3 },
+        { "touchMove": { "screen": [510, 105] } },
+        { "touchTap": "Canvas/Button", "finger": 4 },
+        { "touchUp": { "screen": [60, 50] }, "finger": 3 },
+        { "touchUp": { "screen": [510, 105] } },
+        { "touchDown": "Canvas/Button", "finger": 3 },
+        { "touchCancel": 3 }])"));
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touch(0).fingerId, 0);
+    EXPECT_EQ(input.touch(1).fingerId, 3);
+    EXPECT_EQ(input.touch(1).position, (eng::Vec2{50, 50}));
+    EXPECT_EQ(input.pointerPosition(), toScreen({1000, 200}));
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(clicks, 1) << "finger 0 lifted on the button";
+    for (int i = 0; i < 2; ++i) frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).phase, eng::TouchPhase::Cancelled);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(script.failed());
+}
+
+TEST_F(ScriptTaps, AFingerStepThatDoesNotFitTheFingersDownFailsNamingTheStep) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {R"([{ "touchMove": { "screen": [1, 1] }, "finger": 1 }])",
+         R"(Script step 1 ({"finger":1,"touchMove":{"screen":[1,1]}}): finger 1 is not down)"},
+        {R"([{ "touchDown": { "screen": [1, 1] } }, { "touchTap": { "screen": [1, 1] } }])",
+         R"(Script step 2 ({"touchTap":{"screen":[1,1]}}): finger 0 is already down)"},
+        {R"([{ "touchCancel": 2 }])", R"(Script step 1 ({"touchCancel":2}): finger 2 is not down)"},
+        {R"([{ "touchUp": "Canvas/Nothing" }])",
+         R"(Script step 1 ({"touchUp":"Canvas/Nothing"}): finger 0 is not down)"},
+    };
+    for (const auto& c : cases) {
+        eng::LogCapture log;
+        eng::ScriptDriver& script = drive(nlohmann::json::parse(c.script));
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_TRUE(script.failed()) << c.script;
+        EXPECT_THAT(log.texts(eng::LogLevel::Error), ::testing::ElementsAre(c.error));
+    }
+    for (const char* bad :
+         {R"([{ "touchDown": "A", "finger": -1 }])", R"([{ "touchDown": "A", "finger": "one" }])",
+          R"([{ "touchCancel": 1.5 }])", R"([{ "tap": "A", "finger": 1 }])",
+          R"([{ "touchTap": "A", "touchUp": "A" }])"})
+        EXPECT_THROW(eng::ScriptDriver(pump, nlohmann::json::parse(bad)), std::invalid_argument)
+            << bad;
 }
 
 }  // namespace
