@@ -57,7 +57,7 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
 
-    // The pointer and key events read in this frame, in the order they came.
+    // The pointer, key and touch events read in this frame, in the order they came.
     std::span<const InputEvent> frameEvents() const { return frame_; }
 
     // Holds the world's pointer input off until the block is released (input_block.h).

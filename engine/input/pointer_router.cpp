@@ -39,8 +39,10 @@ void PointerRouter::routeToLayers(Engine& engine) {
     coveredThisFrame_ = false;
     if (layers_.empty()) return;
     for (const InputEvent& e : Input::of(engine).frameEvents()) {
-        if (e.type != InputEventType::PointerDown && e.type != InputEventType::PointerMove &&
-            e.type != InputEventType::PointerUp)
+        // The pointer stream only: the first finger is in it already, as the pointer.
+        if (e.isTouch() ||
+            (e.type != InputEventType::PointerDown && e.type != InputEventType::PointerMove &&
+             e.type != InputEventType::PointerUp))
             continue;
         // Asked before the layer acts: a click that closes a dialog must not fall through
         // to what the dialog covered.
