@@ -11,6 +11,7 @@
 #include "engine/platform/system_actions.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "src/interface/StandaloneGame.h"
 
 namespace tavro {
 namespace {
@@ -61,7 +62,12 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
 }
 
 bool BookHost::openScene(const std::string& scene) {
-    return engine_.loadSceneNow(scene.empty() ? project_.firstScene : scene);
+    namespace StandaloneGame = TavroUtils::Interface::StandaloneGame;
+    const std::string& first = project_.firstScene;
+    if (scene.empty() || scene == first) return engine_.loadSceneNow(first);
+    if (StandaloneGame::isPlayed(engine_, first, scene))
+        return StandaloneGame::open(engine_, first, scene);
+    return engine_.loadSceneNow(scene);
 }
 
 }  // namespace tavro

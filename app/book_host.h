@@ -39,7 +39,8 @@ public:
     eng::RenderSystem& render() { return *render_; }
 
     // Loads `scene`, or the product's first scene when it is empty; false when the engine
-    // could not (it has logged why).
+    // could not (it has logged why). A game that the playlists play starts from the first
+    // scene, as its chapter would start it (src/interface/StandaloneGame.h).
     bool openScene(const std::string& scene = "");
 
 private:

@@ -35,6 +35,10 @@ eng::Task GlobalInit::startUp() {
     sound->getLayerByName(Sound::SoundManager::SFX)->setVolume(settings.sfxVolume());
     sound->getLayerByName(Sound::SoundManager::VOICE)->setVolume(settings.voiceVolume());
     eng::log::info("Client has right version.");
+    if (opening) {
+        opening();
+        co_return;
+    }
     MovieConfig::Create("logo.mp4", "VideoDownloader", "VideoDownloader", false, false, false,
                         false, true, MovieConfig::MovieType::STREAMING_ASSETS);
     Navigation::Navigator::getInstance().LoadLevel("VideoPlayer");

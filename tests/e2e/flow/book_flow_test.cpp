@@ -365,4 +365,42 @@ TEST_F(BookFlowTest, OutrosOfALostAndAWonGameWithRestartAndContinue) {
     EXPECT_TRUE(shown(run.player()->skipButton.get()));
 }
 
+// A game started on its own, as `tavro --scene cap1game1` starts it, plays as from its
+// chapter: no logo and no download, and when it is lost its outro waits with restart and
+// continue, and restart replays it.
+TEST_F(BookFlowTest, AGameStartedOnItsOwnEndsIntoItsOutroAndRestartsAsInTheBook) {
+    const fs::path content = contentWithChapter1([](nlohmann::json& entries) {
+        ASSERT_EQ(entries[4]["target"], "cap1part3");
+        entries.erase(4);
+        entries.erase(4);
+        ASSERT_EQ(entries[4]["target"], "cap1game2");
+    });
+    presetSettings(true);
+    presetVideos([](const std::string&) { return false; });
+
+    BookRun run(content, data_, server, "cap1game1");
+    ASSERT_TRUE(run.settledIn("cap1game1"));
+    EXPECT_TRUE(inOrder({"Client has right version.",
+                         "Opening cap1game1 from its playlist entry: chapter 1, entry 4",
+                         "Processing:cap1game1 - GAME - NONE", "Loading:cap1game1"}));
+    EXPECT_EQ(logged("Loading:VideoPlayer"), 0);
+    EXPECT_EQ(ActionList::currentChapterIndex, 0);
+
+    for (int answers = 0; run.game() && !Navigator::getInstance().isLoading(); ++answers) {
+        ASSERT_LT(answers, 20);
+        run.answerGame(false);
+    }
+    ASSERT_TRUE(run.playing("c1o1b.mp4"));
+    EXPECT_EQ(gameOvers(), nlohmann::json::array({{{"game", "cap1game1"}, {"state", 0}}}));
+    EXPECT_TRUE(shown(run.player()->restartButton.get()));
+    EXPECT_TRUE(shown(run.player()->continueButton.get()));
+
+    run.tap(BookFlow::pathOf(run.player()->restartButton->object()));
+    ASSERT_TRUE(run.settledIn("cap1game1"));
+    EXPECT_EQ(logged("Processing:cap1game1 - GAME - NONE"), 2);
+    ASSERT_NE(run.game(), nullptr);
+    EXPECT_EQ(run.game()->EndNumber, 0);
+    EXPECT_EQ(logged("ProductConfig does not exist!"), 0);
+}
+
 }  // namespace

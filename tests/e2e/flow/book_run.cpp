@@ -43,9 +43,9 @@ std::string pathOf(const eng::Object& object) {
 }
 
 BookRun::BookRun(const std::filesystem::path& content, const std::filesystem::path& data,
-                 const content_server::ContentServerProcess& server)
+                 const content_server::ContentServerProcess& server, const std::string& scene)
     : host_(headless(content, data)) {
-    if (!host_.openScene()) throw std::runtime_error("the first scene did not open");
+    if (!host_.openScene(scene)) throw std::runtime_error("the first scene did not open");
     auto* config = TavroUtils::Interface::ProductConfig::getInstance();
     if (!config) throw std::runtime_error("the first scene has no product configuration");
     config->DOWNLOAD_URL_BASE = server.url("download/");

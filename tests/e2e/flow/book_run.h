@@ -25,8 +25,9 @@ namespace BookFlow {
 
 class BookRun {
 public:
+    // From the first scene, or from `scene` as `tavro --scene` opens it.
     BookRun(const std::filesystem::path& content, const std::filesystem::path& data,
-            const content_server::ContentServerProcess& server);
+            const content_server::ContentServerProcess& server, const std::string& scene = "");
 
     eng::Engine& engine() { return host_.engine(); }
 
