@@ -34,7 +34,9 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
     ASSERT_TRUE(in) << "no recorded tree " << recorded;
     std::ostringstream expected;
     expected << in.rdbuf();
-    EXPECT_EQ(tree, expected.str());
+    EXPECT_EQ(tree, expected.str())
+        << "if the change is meant, record the trees anew: TAVRO_RECORD_SCENE_TREES=1 "
+           "games_tests --gtest_filter='*SceneTreesTest*'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
