@@ -205,14 +205,23 @@ void SceneBuilder::applyOverrides(Object& copy, const Json& overrides) {
     if (!overrides.is_object()) fail("expected an object of field values");
     for (const auto& [key, value] : overrides.items()) {
         field_ = "overrides." + key;
-        // "field" names the first root component that has it; "Type.field" one component.
-        std::string type, name = key;
-        if (auto dot = key.find('.'); dot != std::string::npos) {
-            type = key.substr(0, dot);
-            name = key.substr(dot + 1);
+        // "Child/Path:" before the field names an object below the root (names hold no ':').
+        Object* target = &copy;
+        std::string path, field = key;
+        if (auto colon = key.rfind(':'); colon != std::string::npos) {
+            path = key.substr(0, colon);
+            field = key.substr(colon + 1);
+            target = copy.find(path);
+            if (path.empty() || !target) fail("the template has no object \"" + path + "\"");
+        }
+        // "field" names the first component that has it; "Type.field" one component.
+        std::string type, name = field;
+        if (auto dot = field.find('.'); dot != std::string::npos) {
+            type = field.substr(0, dot);
+            name = field.substr(dot + 1);
         }
         bool applied = false;
-        for (Component* c : copy.components_) {
+        for (Component* c : target->components_) {
             if (!c->type_ || (!type.empty() && c->type_->name != type)) continue;
             const FieldInfo* f = c->type_->findField(name);
             if (!f) continue;
@@ -224,7 +233,9 @@ void SceneBuilder::applyOverrides(Object& copy, const Json& overrides) {
             applied = true;
             break;
         }
-        if (!applied) fail("no component of the template has this field");
+        if (!applied)
+            fail(path.empty() ? "no component of the template has this field"
+                              : "no component of \"" + path + "\" has this field");
     }
     field_.clear();
 }

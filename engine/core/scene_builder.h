@@ -10,9 +10,15 @@
 //     "scale": [x, y, z], "keepAcrossScenes": false,
 //     "components": [ { "type": "Name", "enabled": true, FIELD: VALUE, ... } ],
 //     "children": [ OBJECT, ... ] }
-// or a copy of a template file with fields of its root's components overridden:
+// or a copy of a template file with fields of its components overridden:
 //   { "name": "Key0", "template": "templates/PadKey.json", "position": [4, -2],
-//     "overrides": { "digit": 0, "Label.text": "0" } }
+//     "overrides": { "digit": 0, "SpriteRenderer.color": "#ffcc00", "Label:text": "0",
+//                    "Label/Shadow:WorldText.color": "#000000" } }
+// An override key is "field" (the first of the root's components that has the field),
+// "Type.field" (the root's component of that type) or either after "Child/Path:" (the same
+// on the object at that path below the root). The copy's own "name", "active", placement,
+// "components" and "children" replace the root's or come after the template's own. A
+// reference in an override names an object of the file the copy is written in.
 // References are paths whose first name is a root object or a template of the same file
 // ("HUD/Hearts"); in a template file, the first name is the template's root.
 

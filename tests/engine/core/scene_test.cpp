@@ -127,6 +127,36 @@ TEST_F(SceneTest, TemplatesAreInertAndCopiesPointInsideThemselves) {
     EXPECT_EQ(second.getComponent<Linker>()->target.get(), second.find("Shine"));
 }
 
+TEST_F(SceneTest, OverridesReachObjectsBelowTheTemplateRootOfOneCopyOnly) {
+    ASSERT_TRUE(engine.loadSceneNow("Lamps"));
+    EXPECT_TRUE(log.entries().empty());
+    eng::Object* plain = engine.findObject("Plain");
+    eng::Object* lit = engine.findObject("Lit");
+    ASSERT_TRUE(plain && lit);
+
+    EXPECT_EQ(lit->getComponent<Linker>()->count, 10);
+    eng::Object* shade = lit->find("Shade");
+    EXPECT_EQ(shade->getComponent<Recorder>()->label, "lit shade");
+    EXPECT_FLOAT_EQ(shade->getComponent<Linker>()->speed, 2.5f);
+    EXPECT_EQ(shade->getComponent<Linker>()->count, 2) << "only the fields named change";
+    auto* bulb = lit->find("Shade/Bulb")->getComponent<Linker>();
+    EXPECT_EQ(bulb->count, 30);
+    EXPECT_EQ(bulb->target.get(), plain->find("Shade")) << "a reference names a scene object";
+
+    for (const eng::Object* original : {plain, engine.loadTemplate("templates/Lamp.json").root()}) {
+        EXPECT_EQ(original->getComponent<Linker>()->count, 1);
+        EXPECT_EQ(original->find("Shade")->getComponent<Recorder>()->label, "shade");
+        EXPECT_FLOAT_EQ(original->find("Shade")->getComponent<Linker>()->speed, 0.5f);
+        EXPECT_EQ(original->find("Shade/Bulb")->getComponent<Linker>()->count, 3);
+    }
+
+    ASSERT_EQ(lit->components().size(), 2u);
+    EXPECT_EQ(lit->components()[0]->typeInfo()->name, "Linker");
+    EXPECT_EQ(lit->components()[1]->typeInfo()->name, "Recorder") << "written ones come after";
+    ASSERT_EQ(lit->childCount(), 2);
+    EXPECT_EQ(lit->child(1)->name(), "Cord");
+}
+
 TEST_F(SceneTest, ReplacingTheSceneKeepsSurvivorsAndDropsTheRest) {
     ASSERT_TRUE(engine.loadSceneNow("First"));
     engine.step(0.02f);
@@ -240,7 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"CallMissingArgument",
                     "Scene file \"scenes/CallMissingArgument.json\", object \"Game\", field "
                     "\"ObjectTween.onComplete\": element 0: CallTaker.TakeString takes a "
-                    "string and was given no argument"}));
+                    "string and was given no argument"},
+        BrokenScene{"OverrideNoChild",
+                    "Scene file \"scenes/OverrideNoChild.json\", object \"Lamp\", field "
+                    "\"overrides.Shade/Wick:count\": the template has no object \"Shade/Wick\""},
+        BrokenScene{"OverrideNoField",
+                    "Scene file \"scenes/OverrideNoField.json\", object \"Lamp\", field "
+                    "\"overrides.Shade/Bulb:label\": no component of \"Shade/Bulb\" has this "
+                    "field"}));
 
 TEST_F(SceneTest, BrokenJsonNamesTheFile) {
     EXPECT_FALSE(engine.loadSceneNow("BrokenJson"));

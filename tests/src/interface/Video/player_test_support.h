@@ -1,7 +1,7 @@
 #pragma once
 // What the video player tests share: a content folder made for each test from the real
-// "VideoPlayer" scene and its sprites, with small scenes to go to and a loading screen of a
-// set length; short generated clips in the shipped assets and in a fresh data folder; an
+// "VideoPlayer" scene, its templates and sprites, with small scenes to go to and a loading screen
+// of a set length; short generated clips in the shipped assets and in a fresh data folder; an
 // engine with the event pump, input, a headless screen and the UI; settings in memory.
 
 #include <gtest/gtest.h>
@@ -58,6 +58,8 @@ protected:
         fs::copy_file(real / "scenes" / "VideoPlayer.json",
                       content_ / "scenes" / "VideoPlayer.json");
         fs::copy(real / "sprites" / "video", content_ / "sprites" / "video",
+                 fs::copy_options::recursive);
+        fs::copy(real / "templates" / "video", content_ / "templates" / "video",
                  fs::copy_options::recursive);
         fs::copy_file(real / "project.json", content_ / "project.json");
         for (const char* scene : {"Interface", "Interface_Capitol", "VideoDownloader", "cap1game1"})
