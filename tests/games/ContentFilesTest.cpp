@@ -103,6 +103,14 @@ TEST_P(TemplateFileTest, LoadsAndItsCopyRunsItsFirstFrameWithoutAnErrorOrWarning
     ASSERT_NO_THROW(original = engine.loadTemplate(GetParam()));
     engine.instantiate(original, {});
     engine.step(0.02f);
+    if (GetParam() == "templates/GameFrame.json") {
+        // Every game names its title; a bare frame says that it has none.
+        EXPECT_THAT(log.texts(eng::LogLevel::Warning),
+                    ::testing::ElementsAre(::testing::HasSubstr("has no title"),
+                                           ::testing::HasSubstr("No spoken title")));
+        EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty());
+        return;
+    }
     expectClean(log);
 }
 
