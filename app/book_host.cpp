@@ -50,7 +50,9 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
         throw std::runtime_error(std::string(e.what()) +
                                  (options.headless ? "" : " (try --headless)"));
     }
-    pump_ = &engine_.addSystem(std::make_unique<eng::EventPump>(window_ ? &*window_ : nullptr));
+    pump_ = &engine_.addSystem(window_             ? std::make_unique<eng::EventPump>(&*window_)
+                               : options.sdlEvents ? eng::EventPump::readingSdlQueue()
+                                                   : std::make_unique<eng::EventPump>());
     eng::Input::of(engine_);  // after the pump, so it reads each frame's events in that frame
     eng::PointerRouter::of(engine_);
     render_ = &engine_.addSystem(std::make_unique<eng::RenderSystem>(

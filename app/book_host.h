@@ -25,6 +25,9 @@ struct BookOptions {
     std::string contentDir;
     std::string dataDir;
     std::optional<std::uint64_t> seed;
+    // Headless, also read SDL's own event queue (a window's pump always does): for tests
+    // that put real touch and mouse events there.
+    bool sdlEvents = false;
 };
 
 class BookHost {

@@ -13,9 +13,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/script_driver.h"
 #include "games/CosmosMathCalculation/CosmosMathCalculation.h"
 #include "src/interface/MovieConfig.h"
 #include "src/sound/SoundManager.h"
+#include "tests/engine/platform/sdl_events.h"
 #include "tests/games/support/GameFixture.h"
 
 using TavroUtils::Interface::MovieConfig;
@@ -302,6 +304,25 @@ TEST_F(SpaceDivisionTest, APressHeldOnAKeyAndLiftedOffThePadChangesNothing) {
     EXPECT_FALSE(game->firstResultFOActive->activeSelf());
     EXPECT_EQ(game->lifes->_currentLifes, 3);
     EXPECT_TRUE(padEnabled());
+}
+
+// A finger on a tablet's screen, through SDL's own event queue: it presses, slides a little
+// on the key and lifts, and the game takes the digit as it takes a mouse click.
+TEST_F(SpaceDivisionTest, AFingerPlaysThePadAsTheMouseDoes) {
+    ask(0);
+    const int right = game->getSumaForFO;
+    const eng::Vec2 key = eng::ScriptDriver::screenPointOf(
+        game->padColliders[static_cast<std::size_t>(right)]->path());
+    tavro_test::fingerDown(11, key);
+    frame();
+    tavro_test::fingerMove(11, key + eng::Vec2{4, 3});
+    frame();
+    EXPECT_EQ(judged(), 0) << "nothing before the finger lifts";
+    tavro_test::fingerUp(11, key + eng::Vec2{4, 3});
+    frame();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Good Click"));
+    EXPECT_EQ(judged(), 1);
+    EXPECT_EQ(game->rezultatfromFO->CurrentChildIndex(), static_cast<unsigned>(right));
 }
 
 TEST_F(SpaceDivisionTest, AnAskedFactOutsideTheThreeMakesEveryPressDoNothing) {

@@ -42,6 +42,7 @@ GameFixture::GameFixture(std::string scene, Content content, std::uint64_t seed)
         (content == Content::SceneOnly ? sceneOnlyContent(root_, scene_) : BOOK).string();
     options.dataDir = (root_ / "data").string();
     options.seed = seed;
+    options.sdlEvents = true;  // so that tests can touch the screen through SDL's queue
     host_ = std::make_unique<tavro::BookHost>(options);
 }
 

@@ -2,7 +2,8 @@
 // A game scene played as the book plays it: the engine made as `tavro --headless` makes it
 // (app/book_host.h: event pump, input, pointer router, UI, rendering and sound on the
 // virtual device), over the bundled content and a data folder of the test's own. Taps go
-// through the real input path, by object path, as a finger's would; game time advances in
+// through the real input path, by object path, as a finger's would (SDL's own event queue
+// is read too, for tests that put real touch events there); game time advances in
 // exact steps; the game's end request tells whether it was won or lost.
 //
 //   class DivisionTest : public tavro_test::GameFixture {
