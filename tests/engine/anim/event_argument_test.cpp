@@ -43,16 +43,7 @@ protected:
 TEST_P(EventArgument, TheReceiverGetsTheAuthoredArgumentOrOneWarning) {
     const EventCase& c = GetParam();
     playEvent(c);
-    if (c.called.empty()) {
-        EXPECT_THAT(engtest::calls(), IsEmpty());
-    } else {
-        EXPECT_THAT(engtest::calls(), ElementsAre(c.called));
-    }
-    if (c.warning.empty()) {
-        EXPECT_THAT(log.texts(eng::LogLevel::Warning), IsEmpty());
-    } else {
-        EXPECT_THAT(log.texts(eng::LogLevel::Warning), ElementsAre(c.warning));
-    }
+    engtest::expectCallAndWarning(c.called, c.warning, log);
 }
 
 INSTANTIATE_TEST_SUITE_P(

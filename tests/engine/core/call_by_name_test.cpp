@@ -34,16 +34,7 @@ TEST_P(CallCases, TheMethodReceivesAFittingArgumentAndNothingElse) {
     taker.invoke(c.method, 0, c.argument);
     EXPECT_EQ(engine.invoker().count(), c.called.empty() ? 0u : 1u) << "a refused call is not kept";
     engine.step(0.1f);
-    if (c.called.empty()) {
-        EXPECT_THAT(engtest::calls(), IsEmpty());
-    } else {
-        EXPECT_THAT(engtest::calls(), ElementsAre(c.called));
-    }
-    if (c.warning.empty()) {
-        EXPECT_THAT(log.texts(eng::LogLevel::Warning), IsEmpty());
-    } else {
-        EXPECT_THAT(log.texts(eng::LogLevel::Warning), ElementsAre(c.warning));
-    }
+    engtest::expectCallAndWarning(c.called, c.warning, log);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,9 +3,12 @@
 // written to the shared journal as "Label.Method(value)"; an object comes as its path, or
 // "none" when the handle is empty.
 
+#include <gmock/gmock.h>
+
 #include <sstream>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "recorder.h"
@@ -53,6 +56,23 @@ inline std::vector<std::string> calls() {
     for (const std::string& s : journal())
         if (s.find('(') != std::string::npos) out.push_back(s);
     return out;
+}
+
+// The one call that was made ("" for none) and the one warning logged ("" for none).
+inline void expectCallAndWarning(const std::string& called, const std::string& warning,
+                                 const eng::LogCapture& log) {
+    using ::testing::ElementsAre;
+    using ::testing::IsEmpty;
+    if (called.empty()) {
+        EXPECT_THAT(calls(), IsEmpty());
+    } else {
+        EXPECT_THAT(calls(), ElementsAre(called));
+    }
+    if (warning.empty()) {
+        EXPECT_THAT(log.texts(eng::LogLevel::Warning), IsEmpty());
+    } else {
+        EXPECT_THAT(log.texts(eng::LogLevel::Warning), ElementsAre(warning));
+    }
 }
 
 }  // namespace engtest
