@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
 
     eng::FrameLoopOptions loop;
     loop.maxSeconds = options.maxSeconds;
+    loop.headless = options.headless;
     loop.stopWhen = [&] { return (script && script->failed()) || (monkey && monkey->finished()); };
     eng::runFrameLoop(engine, loop);
     if (script && script->failed()) return 1;

@@ -16,12 +16,14 @@
 // frame. Tasks resume in the order they were started.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/task_frames.h"
 
 namespace eng {
 
@@ -48,6 +50,12 @@ public:
     struct promise_type {
         WaitState wait;
         std::exception_ptr error;
+
+        // Frames are kept for reuse (task_frames.h).
+        static void* operator new(std::size_t size) { return detail::allocateTaskFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::freeTaskFrame(frame, size);
+        }
 
         Task get_return_object() {
             return Task(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -34,6 +34,7 @@ void WebRequest::send() {
     if (destination_) transfer_->setDestinationFile(*destination_);
     multi_ = curl_multi_init();
     if (!multi_) throw std::runtime_error("libcurl could not make a request");
+    inFlight_.emplace();
     worker_ = std::thread([this] { run(); });
 }
 
@@ -53,6 +54,8 @@ void WebRequest::run() {
     }
     response_ = transfer_->finish(code);
     done_.store(true, std::memory_order_release);
+    // After done: the loop never makes a frame unpaced while the request still looks busy.
+    inFlight_.reset();
 }
 
 }  // namespace eng

@@ -11,7 +11,9 @@
 // is handed over when isDone() turns true and stays unchanged after that. Destroying a
 // request that is still running aborts its transfer at once and waits for its thread.
 //
-// Redirects are not followed and there is no time-out: libcurl's defaults.
+// Redirects are not followed and there is no time-out: libcurl's defaults. From send()
+// until the transfer has ended the request holds the wall clock (wall_clock.h): a headless
+// run does not step game time ahead of the network.
 
 #include <atomic>
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/wall_clock.h"
 #include "engine/net/curl_transfer.h"
 
 typedef void CURLM;
@@ -64,6 +67,8 @@ private:
     std::atomic<bool> abort_{false};
     std::atomic<bool> done_{false};
     WebResponse response_;
+    // Taken by send(), let go by the worker as the transfer ends.
+    std::optional<WallClockHold> inFlight_;
     std::thread worker_;
 };
 

@@ -134,6 +134,9 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<SpringJoint2D*> joints_;
     std::unordered_map<const Object*, Anchor> anchors_;
+    // Entries of anchors let go, reused by the next: a collider switched off and on again
+    // (a game's pad between turns) allocates nothing.
+    std::vector<std::unordered_map<const Object*, Anchor>::node_type> spareAnchors_;
     ShapeScratch scratch_;
     std::vector<Collider2D*> pointHits_;
     std::uint32_t nextColliderId_ = 1;

@@ -6,12 +6,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/static_reset.h"
 
 namespace eng {
 namespace {
 bool ensureTtf() {
     return TTF_WasInit() || TTF_Init() == 0;
 }
+
+// Kept, so that texts drawn every frame do not look the font up by its path (a string
+// made on every call); it reads as empty once the engine's assets are released.
+Ref<Font> standardFont;
+ENG_STATIC_RESET([] { standardFont.reset(); });
 }  // namespace
 
 std::unique_ptr<Font> Font::loadFromFile(const std::string& fullPath, std::string& error) {
@@ -43,10 +49,11 @@ TTF_Font* Font::atSize(int pixels) const {
 }
 
 Font* Font::standard() {
+    if (standardFont) return standardFont.get();
     std::string error;
-    Ref<Font> font = engine().assets().load<Font>(DEFAULT_PATH, &error);
-    if (!font) log::error("The default font cannot be loaded: " + error);
-    return font.get();
+    standardFont = engine().assets().load<Font>(DEFAULT_PATH, &error);
+    if (!standardFont) log::error("The default font cannot be loaded: " + error);
+    return standardFont.get();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -24,9 +25,12 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderTarget> target,
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::render(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     drawFrame();
     saveDueScreenshots(engine.time().time);
     target_->present();
+    lastRenderSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 void RenderSystem::sceneUnloaded(Engine&) {

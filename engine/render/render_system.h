@@ -41,6 +41,9 @@ public:
 
     // Draws, captures and presents a frame.
     void render(Engine& engine) override;
+    // Wall seconds the last render() took, drawing to presenting: what a frame spent on
+    // drawing, told apart from the rest of Engine::step (bench/game_scenes.cpp).
+    double lastRenderSeconds() const { return lastRenderSeconds_; }
     void sceneUnloaded(Engine& engine) override;
 
     // Draws a frame without presenting it.
@@ -78,6 +81,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Overlay*> overlays_;
     std::vector<Screenshot> screenshots_;
+    double lastRenderSeconds_ = 0;
 };
 
 }  // namespace eng

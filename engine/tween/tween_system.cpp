@@ -33,6 +33,9 @@ Tween TweenSystem::make(Kind kind, Object* link, float seconds) {
     } else {
         index = static_cast<std::uint32_t>(pool_.size());
         pool_.emplace_back();
+        // Room for every slot in either list, so releasing a tween never allocates.
+        if (free_.capacity() < pool_.size()) free_.reserve(2 * pool_.size());
+        if (released_.capacity() < pool_.size()) released_.reserve(2 * pool_.size());
     }
     Data& d = pool_[index];
     if (d.generation == 0) d.generation = 1;

@@ -82,6 +82,7 @@ void MpvSession::drain(std::vector<Happening>& out) {
         } else if (e->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<mpv_event_end_file*>(e->data);
             if (end->reason == MPV_END_FILE_REASON_ERROR) {
+                failed_ = true;
                 out.push_back({Happening::Kind::Failed, end->error});
             } else if (end->reason == MPV_END_FILE_REASON_EOF && !endReached_) {
                 endReached_ = true;

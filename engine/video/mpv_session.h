@@ -50,6 +50,8 @@ public:
     void setVolumePercent(double percent);
 
     bool loaded() const { return loaded_; }
+    // libmpv gave up on the source (a Failed happening was drained).
+    bool failed() const { return failed_; }
     bool paused() const { return paused_; }
     bool endReached() const { return endReached_; }
     double durationSeconds() const { return duration_; }
@@ -64,6 +66,7 @@ private:
     std::atomic<bool> frameWaiting_{false};
 
     bool loaded_ = false;
+    bool failed_ = false;
     bool paused_ = false;
     bool endReached_ = false;
     double duration_ = 0;

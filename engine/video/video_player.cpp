@@ -41,28 +41,33 @@ void VideoPlayer::open(VideoSource where, const std::string& path) {
     } catch (const std::runtime_error&) {
         openError_ = MPV_ERROR_GENERIC;
     }
+    updateWallClockHold();
 }
 
 void VideoPlayer::close() {
     session_.reset();
     openError_.reset();
     frameShown_ = false;
+    updateWallClockHold();
 }
 
 void VideoPlayer::play() {
     if (!session_) return;
     if (session_->endReached()) session_->seekSeconds(0);
     session_->setPaused(false);
+    updateWallClockHold();
 }
 
 void VideoPlayer::pause() {
     if (session_) session_->setPaused(true);
+    updateWallClockHold();
 }
 
 void VideoPlayer::stop() {
     if (!session_) return;
     session_->setPaused(true);
     session_->seekSeconds(0);
+    updateWallClockHold();
 }
 
 bool VideoPlayer::isPlaying() const {
@@ -79,6 +84,7 @@ std::int64_t VideoPlayer::currentTimeMs() const {
 
 void VideoPlayer::seek(std::int64_t ms) {
     if (session_) session_->seekSeconds(static_cast<double>(std::max<std::int64_t>(ms, 0)) / 1000);
+    updateWallClockHold();  // a seek back from the end plays on
 }
 
 void VideoPlayer::setVolume(float volume) {
@@ -93,6 +99,21 @@ void VideoPlayer::setTargetImage(ui::RawImage* image) {
 }
 
 void VideoPlayer::poll() {
+    takeHappenings();
+    updateWallClockHold();
+}
+
+void VideoPlayer::updateWallClockHold() {
+    const MpvSession* s = session_.get();
+    const bool busy = s && !s->failed() && (!s->loaded() || (!s->paused() && !s->endReached()));
+    if (busy && !wallClock_) {
+        wallClock_.emplace();
+    } else if (!busy) {
+        wallClock_.reset();
+    }
+}
+
+void VideoPlayer::takeHappenings() {
     if (openError_) {
         const int code = *openError_;
         openError_.reset();

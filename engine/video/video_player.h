@@ -18,7 +18,9 @@
 // Times are milliseconds. The volume (0..1) is the sound's amplitude. Commands take
 // effect in libmpv a little later; the state read back right after a call is the one the
 // call asked for. Sound goes to the sound card when the engine's audio plays on one,
-// nowhere otherwise (headless runs). Headless or not, videos play at their real speed.
+// nowhere otherwise (headless runs). Headless or not, videos play at their real speed:
+// while a video is opening or playing (not paused, failed or at its end) its player holds
+// the wall clock (engine/core/wall_clock.h), so a headless run stays paced meanwhile.
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +32,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/core/wall_clock.h"
 #include "engine/render/raw_texture.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/mpv_session.h"
@@ -85,7 +88,10 @@ protected:
     void onDestroy() override;
 
 private:
+    void takeHappenings();
     bool showFrame(MpvSession& session, MpvSession::FrameSize size);
+    // Takes or lets go of the hold after anything that may start or stop libmpv's clock.
+    void updateWallClockHold();
 
     std::unique_ptr<MpvSession> session_;
     std::optional<int> openError_;  // raised at the next poll, never inside open()
@@ -95,6 +101,7 @@ private:
     float volume_ = 1;
     Ref<ui::RawImage> target_;
     std::string source_;
+    std::optional<WallClockHold> wallClock_;
 };
 
 }  // namespace eng

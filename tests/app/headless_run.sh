@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Runs tavro headless: the first scene for a short while exits 0; an unknown scene exits
-# non-zero with its one error line.
+# Runs tavro headless: the first scene for a short while exits 0; a still scene goes through
+# its game time faster than the wall clock, a playing video keeps the run paced; an unknown
+# scene exits non-zero with its one error line.
 set -u
 tavro="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-start=$(date +%s%N)
 out=$("$tavro" --headless --max-seconds 0.5 --data-dir "$data" 2>&1) || fail "first scene exited $?: $out"
-elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-# Paced to the wall clock: half a second of game time takes about half a second.
-[ "$elapsed_ms" -ge 450 ] && [ "$elapsed_ms" -lt 5000 ] || fail "0.5 s of game time took ${elapsed_ms} ms"
 grep -q "ERROR" <<<"$out" && fail "errors in a clean run: $out"
+
+# Nothing needs the wall clock in a still scene: a minute of game time takes seconds.
+start=$(now_ms)
+out=$("$tavro" --headless --content "$here/content" --max-seconds 60 --data-dir "$data" 2>&1) ||
+    fail "still scene exited $?: $out"
+elapsed_ms=$(( $(now_ms) - start ))
+[ "$elapsed_ms" -lt 20000 ] || fail "60 s of game time in a still scene took ${elapsed_ms} ms"
+
+# The first scene plays the 3 s logo from about half a second on: paced while it plays.
+start=$(now_ms)
+out=$("$tavro" --headless --max-seconds 3 --data-dir "$data" 2>&1) || fail "logo run exited $?: $out"
+elapsed_ms=$(( $(now_ms) - start ))
+[ "$elapsed_ms" -ge 2000 ] && [ "$elapsed_ms" -lt 10000 ] ||
+    fail "3 s of game time with the logo playing took ${elapsed_ms} ms"
 
 out=$("$tavro" --headless --scene NoSuchScene --max-seconds 1 --data-dir "$data" 2>&1)
 rc=$?

@@ -55,6 +55,7 @@ BookRun::BookRun(const std::filesystem::path& content, const std::filesystem::pa
 bool BookRun::runUntil(const std::function<bool()>& done, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     eng::FrameLoopOptions loop;
+    loop.headless = true;
     loop.stopWhen = [&] { return done() || std::chrono::steady_clock::now() > deadline; };
     if (!done()) eng::runFrameLoop(engine(), loop);
     return done();
@@ -62,6 +63,7 @@ bool BookRun::runUntil(const std::function<bool()>& done, double seconds) {
 
 void BookRun::frame() {
     eng::FrameLoopOptions once;
+    once.headless = true;
     once.stopWhen = [] { return true; };
     eng::runFrameLoop(engine(), once);
 }

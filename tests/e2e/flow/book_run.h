@@ -1,8 +1,9 @@
 #pragma once
 // One run of the whole book in this process, as `tavro --headless` makes it (BookHost):
 // from the first scene, on a content folder, with a data folder, the download and streaming
-// addresses pointed at a content server of the test's own. Frames are paced to the wall
-// clock as in the frame loop, since videos play at their real speed.
+// addresses pointed at a content server of the test's own. Frames run as the headless
+// frame loop makes them: paced to the wall clock while a video plays or a request is in
+// flight, back to back otherwise.
 //
 // A later run in the same process starts from fresh process state (the book's statics are
 // reset), as a restart of the app would.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/wall_clock.h"
 #include "engine/net/blocking_get.h"
 #include "engine/net/web_request.h"
 #include "tools/content-server/content_server_process.h"
@@ -148,6 +150,33 @@ TEST_F(WebRequestTest, ABlockingGetAnswersWithinItsTimeOut) {
     EXPECT_FALSE(slow.ok());
     EXPECT_EQ(slow.status, 0);
     EXPECT_TRUE(slow.body.empty());
+}
+
+TEST_F(WebRequestTest, ATransferInFlightHoldsTheWallClockUntilItIsDone) {
+    ContentServerProcess server = serve({"--delay", "clip.bin=300"});
+    ASSERT_FALSE(eng::wallClockHeld());
+    eng::WebRequest request(server.url("clip.bin"));
+    EXPECT_FALSE(eng::wallClockHeld()) << "not before it is sent";
+    request.send();
+    EXPECT_TRUE(eng::wallClockHeld());
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(eng::wallClockHeld()) << "the server is still holding the answer back";
+    ASSERT_TRUE(finish(request));
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (eng::wallClockHeld() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(eng::wallClockHeld()) << "let go as the transfer ended";
+
+    std::atomic<bool> answered{false};
+    std::thread worker([&] {
+        eng::blockingGet(server.url("clip.bin"), 4000ms);
+        answered = true;
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(eng::wallClockHeld()) << "a blocking get holds while it waits";
+    worker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(eng::wallClockHeld());
 }
 
 }  // namespace

@@ -92,6 +92,41 @@ TEST_F(QueryTest, APointQueryFindsEveryColliderUnderItInTheOrderTheyCameAlive) {
     EXPECT_FALSE(circle.overlapPoint({0, 0.8f}));
 }
 
+TEST_F(QueryTest, CollidersSwitchedOffAndOnEachStandWhereTheirOwnObjectIs) {
+    // Colliders without a rigidbody share a static body per object, made with the first
+    // and given up with the last: switching them hands such bodies from object to object.
+    auto& low = staticBox("Left", {0, 0}, {1, 1});
+    auto& high = low.object().addComponent<eng::BoxCollider2D>();
+    high.setSize({1, 1});
+    high.setOffset({0, 3});
+    auto& right = staticBox("Right", {10, 0}, {1, 1});
+    right.setEnabled(false);
+    low.setEnabled(false);
+    high.setEnabled(false);
+    right.setEnabled(true);
+    EXPECT_EQ(names(world().overlapPointAll({10, 0})), (std::vector<std::string>{"Right"}));
+    EXPECT_TRUE(world().overlapPointAll({0, 0}).empty());
+    EXPECT_TRUE(world().overlapPointAll({0, 3}).empty());
+
+    low.setEnabled(true);
+    EXPECT_EQ(names(world().overlapPointAll({0, 0})), (std::vector<std::string>{"Left"}));
+    EXPECT_TRUE(world().overlapPointAll({0, 3}).empty());
+    high.setEnabled(true);
+    low.setEnabled(false);  // the object keeps its body for the other collider
+    EXPECT_EQ(names(world().overlapPointAll({0, 3})), (std::vector<std::string>{"Left"}));
+    EXPECT_TRUE(world().overlapPointAll({0, 0}).empty());
+
+    right.setEnabled(false);
+    right.setEnabled(true);
+    right.object().transform().setPosition({12, 0});
+    low.object().transform().setPosition({-5, 0});
+    frames(1);
+    EXPECT_EQ(names(world().overlapPointAll({12, 0})), (std::vector<std::string>{"Right"}));
+    EXPECT_TRUE(world().overlapPointAll({10, 0}).empty());
+    EXPECT_EQ(names(world().overlapPointAll({-5, 3})), (std::vector<std::string>{"Left"}));
+    EXPECT_TRUE(world().overlapPointAll({0, 3}).empty());
+}
+
 TEST_F(QueryTest, ABodyAtRestFallsAsleepTouchingWhatItRestsOn) {
     auto& ground = staticBox("Ground", {0, 0}, {10, 1});
     auto& finish = staticBox("Finish", {5, 3}, {1, 1});

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/core/wall_clock.h"
 #include "engine/platform/paths.h"
 #include "engine/render/surface.h"
 #include "engine/ui/raw_image.h"
@@ -177,6 +178,33 @@ TEST_F(VideoPlayerTest, ClosingForgetsTheVideoButKeepsTheLastPicture) {
     events.clear();
     runFor(1.2);
     EXPECT_TRUE(events.empty()) << "a closed video reports nothing more";
+}
+
+TEST_F(VideoPlayerTest, HoldsTheWallClockWhileOpeningOrPlayingOnly) {
+    ASSERT_FALSE(eng::wallClockHeld());
+    video.open(eng::VideoSource::StreamingAssets, "short.mp4");
+    EXPECT_TRUE(eng::wallClockHeld()) << "opening runs in real time";
+    ASSERT_TRUE(runUntilEvent(VideoEventType::FirstFrameReady));
+    EXPECT_TRUE(eng::wallClockHeld());
+    video.pause();
+    EXPECT_FALSE(eng::wallClockHeld());
+    video.play();
+    EXPECT_TRUE(eng::wallClockHeld());
+    ASSERT_TRUE(runUntilEvent(VideoEventType::FinishedPlaying));
+    EXPECT_FALSE(eng::wallClockHeld()) << "the last picture stays without a clock";
+    video.play();
+    EXPECT_TRUE(eng::wallClockHeld()) << "from the start again";
+    video.close();
+    EXPECT_FALSE(eng::wallClockHeld());
+
+    video.open(eng::VideoSource::StreamingAssets, "missing.mp4");
+    ASSERT_TRUE(runUntilEvent(VideoEventType::Error));
+    EXPECT_FALSE(eng::wallClockHeld()) << "a video that failed waits for nothing";
+    video.open(eng::VideoSource::StreamingAssets, "short.mp4");
+    EXPECT_TRUE(eng::wallClockHeld());
+    engine.destroy(video.object());
+    engine.step(0.016f);
+    EXPECT_FALSE(eng::wallClockHeld()) << "a destroyed player lets go";
 }
 
 }  // namespace
