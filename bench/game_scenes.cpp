@@ -7,7 +7,7 @@
 // (`allocs_per_frame`), after a warm-up.
 //
 // The close button is never tapped. When a game ends (won or lost) and the book moves on,
-// the frame that ended it is dropped and the game is opened again in the same book and
+// the frame that ended it is dropped and the game is opened again in a fresh book and
 // warmed up briefly, untimed (`restarts`): what is measured is the game being played.
 
 #include <benchmark/benchmark.h>
@@ -52,6 +52,8 @@ constexpr float FRAME = 1.0f / 60;
 constexpr int WARM_UP_FRAMES = 300;
 constexpr int REOPEN_WARM_UP_FRAMES = 30;
 constexpr int MEASURED_FRAMES = 300;
+// At most this many frames for a game to come in behind the loading screen.
+constexpr int OPENING_FRAMES = 600;
 
 bool isCloseButton(const eng::Object& object) {
     return object.getComponentInParent<GameCloseButton>() != nullptr;
@@ -153,10 +155,15 @@ public:
         const auto& navigator = TavroUtils::Interface::Navigation::Navigator::instance;
         return engine().activeSceneName() != scene_ || (navigator && navigator->isLoading());
     }
-    // The game again, in the same book, as when a child starts it once more.
+    // A game opens as its chapter would, through the first scene's start-up and the
+    // loading screen: it is open once it is the active scene and the load is over.
     void open() {
         if (!book_.openScene(scene_))
             throw std::runtime_error("the scene " + scene_ + " did not open");
+        for (int i = 0; i < OPENING_FRAMES && left(); ++i) engine().step(FRAME);
+        if (left())
+            throw std::runtime_error("the scene " + scene_ + " did not come in (" +
+                                     engine().activeSceneName() + ")");
     }
 
 private:
@@ -181,22 +188,30 @@ struct Totals {
 Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) {
     Totals t;
     Tapper tapper(seed);
-    SceneRun run(scene, data);
+    // A game that ended is started again in a fresh book, as when the app starts again:
+    // its outro and the screens after it are not what is measured.
+    std::optional<SceneRun> book;
+    auto reopen = [&] {
+        book.reset();
+        book.emplace(scene, data);
+    };
+    reopen();
     auto warmUp = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
-            if (run.left()) run.open();
-            tapper.beforeFrame(run.engine(), run.pump());
-            run.engine().step(FRAME);
+            if (book->left()) reopen();
+            tapper.beforeFrame(book->engine(), book->pump());
+            book->engine().step(FRAME);
         }
     };
     warmUp(WARM_UP_FRAMES);
     while (t.frames < MEASURED_FRAMES) {
-        if (run.left()) {
+        if (book->left()) {
             ++t.restarts;
-            run.open();
+            reopen();
             warmUp(REOPEN_WARM_UP_FRAMES);
             continue;
         }
+        SceneRun& run = *book;
         const bool tapped = tapper.beforeFrame(run.engine(), run.pump());
         const std::uint64_t allocsBefore = bench::allocationCount();
         const auto before = Clock::now();

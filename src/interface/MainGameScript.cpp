@@ -97,7 +97,8 @@ void MainGameScript::onTap(eng::Object& piece, std::function<void()> handler) {
 }
 
 void MainGameScript::pauseInput() {
-    if (!pause_.held()) pause_ = eng::Input::of(engine()).block(object().path() + " waits");
+    // A short fixed reason: a pause taken after every answer allocates nothing.
+    if (!pause_.held()) pause_ = eng::Input::of(engine()).block("game waits");
 }
 
 void MainGameScript::showNumber(std::span<const DigitDisplay> digits, int value) {
