@@ -5,6 +5,7 @@
 // callers decide when it is written.
 
 #include <memory>
+#include <optional>
 
 #include "src/data/JSONSaveFile.h"
 
@@ -26,6 +27,10 @@ public:
     // ACTION_INDEX, the playlist entry index from 0; 0 when it cannot be read as a number.
     int currentActionIndex();
     void setCurrentActionIndex(int value);
+    // The two indices when their text is a whole number that an int holds, none when it is
+    // not ("next", "", "99999999999"); a missing member is 0.
+    std::optional<int> chapterIndexIfNumber();
+    std::optional<int> actionIndexIfNumber();
 
     // Writes the document.
     void applySettingsChange();
@@ -35,6 +40,7 @@ public:
 private:
     ActionListSave();
     int readIndex(const char* key);
+    std::optional<int> readNumber(const char* key);
 };
 
 }  // namespace TavroUtils::Interface::Data

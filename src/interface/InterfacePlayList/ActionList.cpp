@@ -1,6 +1,9 @@
 #include "src/interface/InterfacePlayList/ActionList.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -36,9 +39,36 @@ int ActionList::AddCapitol(std::vector<InterfaceAction> actions) {
     return static_cast<int>(chapters.size()) - 1;
 }
 
+namespace {
+std::string indexText(std::optional<int> index) {
+    return index ? std::to_string(*index) : "not a number";
+}
+}  // namespace
+
+ActionList::Position ActionList::storedPosition() {
+    ActionListSave& save = ActionListSave::getInstance();
+    const std::optional<int> chapter = save.chapterIndexIfNumber();
+    const std::optional<int> index = save.actionIndexIfNumber();
+    const Position stored{chapter.value_or(0), index.value_or(0)};
+    if (chapters.empty()) return stored;
+    Position valid = stored;
+    if (!chapter || *chapter < 0 || *chapter >= static_cast<int>(chapters.size()))
+        valid = {};
+    else if (!index || !chapters[static_cast<std::size_t>(*chapter)]->getActionAt(*index))
+        valid.index = 0;
+    if (chapter && index && valid == stored) return valid;
+    eng::log::warning(
+        "The stored progress, chapter index " + indexText(chapter) + " and entry index " +
+        indexText(index) + ", is not in the playlists; going on from chapter index " +
+        std::to_string(valid.chapter) + ", entry index " + std::to_string(valid.index));
+    save.setCurrentChapterIndex(valid.chapter);
+    save.setCurrentActionIndex(valid.index);
+    return valid;
+}
+
 const InterfaceAction& ActionList::CurrentAction() const {
-    const int last = count() - 1;
-    return actions[static_cast<std::size_t>(currentIndex < last ? currentIndex : last)];
+    const int index = std::max(std::min(currentIndex, count() - 1), 0);
+    return actions[static_cast<std::size_t>(index)];
 }
 
 const InterfaceAction* ActionList::getActionAt(int index) const {
@@ -72,9 +102,8 @@ void ActionList::setCurrentActionFromElement(const CapitolInterface::IElement& e
 }
 
 void ActionList::Reset() {
-    currentIndex = 0;
-    ActionListSave& save = ActionListSave::getInstance();
-    if (currentChapterIndex == save.currentChapterIndex()) currentIndex = save.currentActionIndex();
+    const Position stored = storedPosition();
+    currentIndex = currentChapterIndex == stored.chapter ? stored.index : 0;
 }
 
 void ActionList::ProccessAction(bool advanceBeforeProccess) {
@@ -82,6 +111,8 @@ void ActionList::ProccessAction(bool advanceBeforeProccess) {
     for (;;) {
         eng::log::info("Action list processing called!");
         if (advanceBeforeProccess) ++list->currentIndex;
+        // A position from before the start plays the first entry.
+        list->currentIndex = std::max(list->currentIndex, 0);
         if (list->currentIndex < list->count()) {
             const InterfaceAction& action =
                 list->actions[static_cast<std::size_t>(list->currentIndex)];

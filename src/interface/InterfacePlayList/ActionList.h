@@ -19,12 +19,25 @@ public:
 
     int currentIndex = 0;
 
+    // A chapter index and a position in it.
+    struct Position {
+        int chapter = 0;
+        int index = 0;
+        bool operator==(const Position&) const = default;
+    };
+
     // The chapter at currentChapterIndex, or none outside the list.
     static ActionList* currentChapter();
     // Appends a chapter; returns its index.
     static int AddCapitol(std::vector<InterfaceAction> actions);
+    // The stored progress, made valid for the chapters: a chapter index that is no number or
+    // no chapter's reads as chapter 0, position 0; a position that is no number or outside
+    // its chapter as position 0. A correction writes one warning and is kept in the stored
+    // progress in memory, for the next flush to write. Without chapters it is as stored.
+    static Position storedPosition();
 
-    // The entry at currentIndex; the last one when currentIndex is at or past the end.
+    // The entry at currentIndex; the last one when currentIndex is at or past the end, the
+    // first one below 0.
     const InterfaceAction& CurrentAction() const;
     // The entry at `index`, or none outside the list.
     const InterfaceAction* getActionAt(int index) const;

@@ -1,7 +1,6 @@
 #include "src/interface/Menu/MainInterface.h"
 
 #include "engine/platform/mobile.h"
-#include "src/data/ActionListSave.h"
 #include "src/data/SettingsFactory.h"
 #include "src/data/VideoDownloader.h"
 #include "src/events/MouseEventSystem.h"
@@ -99,14 +98,12 @@ void MainInterface::openOkBox(const char* label) {
 }
 
 void MainInterface::restoreStoredPosition() {
-    auto& progress = Data::ActionListSave::getInstance();
-    const int chapter = progress.currentChapterIndex();
+    const ActionList::Position stored = ActionList::storedPosition();
     for (std::size_t i = 0; i < currentChapterIndicators.size(); ++i)
         if (currentChapterIndicators[i])
-            currentChapterIndicators[i]->setActive(static_cast<int>(i) == chapter);
-    ActionList::currentChapterIndex = chapter;
-    if (ActionList* current = ActionList::currentChapter())
-        current->currentIndex = progress.currentActionIndex();
+            currentChapterIndicators[i]->setActive(static_cast<int>(i) == stored.chapter);
+    ActionList::currentChapterIndex = stored.chapter;
+    if (ActionList* current = ActionList::currentChapter()) current->currentIndex = stored.index;
 }
 
 void MainInterface::openDialog(UI::InterfaceCanvasElement& dialog) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "interface_test_support.h"
 #include "src/data/ActionListSave.h"
 #include "src/interface/IMovieConfigConsumer.h"
@@ -201,6 +203,49 @@ TEST_F(PlaylistTest, ResetReturnsToTheStoredPositionOfItsChapter) {
     chapter(0).currentIndex = 2;
     chapter(0).Reset();
     EXPECT_EQ(chapter(0).currentIndex, 0);
+}
+
+TEST_F(PlaylistTest, ResetReadsAStoredPositionOutsideThePlaylistsAsTheNearestValidOne) {
+    struct Case {
+        int storedChapter, storedAction;
+        int chapter;  // the chapter reset
+        int index;
+        std::pair<int, int> storedAfter;
+        bool warns;
+    };
+    const Case cases[] = {
+        {1, -1, 1, 0, {1, 0}, true}, {1, 4, 1, 0, {1, 0}, true},
+        {1, 3, 1, 3, {1, 3}, false}, {5, 2, 0, 0, {0, 0}, true},
+        {-1, 2, 0, 0, {0, 0}, true}, {0, std::numeric_limits<int>::min(), 0, 0, {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.storedChapter << "/" << c.storedAction);
+        auto& save = Data::ActionListSave::getInstance();
+        save.setCurrentChapterIndex(c.storedChapter);
+        save.setCurrentActionIndex(c.storedAction);
+        log.clear();
+        ActionList::currentChapterIndex = c.chapter;
+        chapter(c.chapter).currentIndex = 2;
+        chapter(c.chapter).Reset();
+        EXPECT_EQ(chapter(c.chapter).currentIndex, c.index);
+        EXPECT_EQ(stored(), c.storedAfter) << "corrected in memory";
+        EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), c.warns ? 1u : 0u);
+        chapter(c.chapter).Reset();
+        EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), c.warns ? 1u : 0u) << "warned once";
+    }
+}
+
+TEST_F(PlaylistTest, APositionBeforeTheStartReadsAndPlaysTheFirstEntry) {
+    ActionList& c = chapter(0);
+    c.currentIndex = -1;
+    EXPECT_EQ(c.CurrentAction().target, "cap1part1");
+    c.currentIndex = -3;
+    ActionList::currentChapterIndex = 0;
+    c.ProccessAction(false);
+    EXPECT_EQ(c.currentIndex, 0);
+    ASSERT_NE(MovieConfig::lastInstance, nullptr);
+    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "cap1part1.mp4");
+    EXPECT_EQ(stored(), std::make_pair(0, 0));
 }
 
 TEST(ProductConfigTest, WarnsOfUndefinedStringsUnlessDebugAndRefusesUnplayableChapters) {

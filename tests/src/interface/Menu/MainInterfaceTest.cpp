@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -409,6 +410,65 @@ TEST_F(MainInterfaceTest, TheStoredChaptersMarkerShowsAndItsPositionBecomesCurre
         EXPECT_EQ(ActionList::currentChapterIndex, chapter);
         EXPECT_EQ(ActionList::currentChapter()->currentIndex, action);
         removeMenu();
+    }
+}
+
+// The progress document as an old or a damaged book left it on disk, read when the menu
+// starts: what lies outside the playlists reads as the nearest valid position.
+TEST_F(MainInterfaceTest, AStoredPositionOutsideThePlaylistsResumesAtTheNearestValidOne) {
+    struct Case {
+        const char* chapter;
+        const char* action;
+        int marker, index;
+        const char* request;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"1", "-1", 1, 0, ":3", true},
+        {"1", "3", 1, 0, ":3", true},
+        {"1", "-2147483648", 1, 0, ":3", true},
+        {"1", "next", 1, 0, ":3", true},
+        {"1", "", 1, 0, ":3", true},
+        {"3", "1", 0, 0, ":3", true},
+        {"-1", "0", 0, 0, ":3", true},
+        {"2147483647", "0", 0, 0, ":3", true},
+        {"99999999999", "1", 0, 0, ":3", true},
+        {"two", "1", 0, 0, ":3", true},
+        {" 1 ", "+1", 1, 1, ":3", false},
+        {"2", "0", 2, 0, "cap2game5:1", false},
+    };
+    const char* const movies[][2] = {{"cap1part1.mp4", ""}, {"cap2part1.mp4", "cap2part2.mp4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "\"" << c.chapter << "\" / \"" << c.action << "\"");
+        const std::string document = std::string(R"({"CURRENT_CHAPTER":")") + c.chapter +
+                                     R"(", "ACTION_INDEX":")" + c.action + R"("})";
+        std::ofstream(data_ / "progress.sav", std::ios::trunc) << document;
+        Data::ActionListSave::instance.reset();  // the app starts again on that document
+        log.clear();
+        Menu& m = build();
+        engine.step(0.05f);
+        EXPECT_THAT(m.shownMarkers(), ::testing::ElementsAre(c.marker));
+        EXPECT_EQ(ActionList::currentChapterIndex, c.marker);
+        ASSERT_NE(ActionList::currentChapter(), nullptr);
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, c.index);
+        EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), c.warns ? 1u : 0u);
+
+        send(*m.autoPlay, MouseEventType::CLICK);
+        EXPECT_THAT(requests, ::testing::ElementsAre(c.request));
+        auto config = MovieConfig::Consume();
+        if (c.marker < 2) {
+            ASSERT_NE(config, nullptr);
+            EXPECT_EQ(config->targetMovie, movies[c.marker][c.index]);
+            // The lesson reached is stored, and the document on disk is valid again.
+            Data::ActionListSave::instance.reset();
+            EXPECT_EQ(Data::ActionListSave::getInstance().currentChapterIndex(), c.marker);
+            EXPECT_EQ(Data::ActionListSave::getInstance().currentActionIndex(), c.index);
+        } else {
+            EXPECT_EQ(config, nullptr);
+        }
+        EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), c.warns ? 1u : 0u) << "once";
+        untilIdle();
+        ASSERT_TRUE(engine.loadSceneNow("Interface"));
     }
 }
 
