@@ -52,7 +52,8 @@ void DefaultVideoPlayerNavigator::doRestart() {
         loadScene(targetScene());
         return;
     }
-    --chapter->currentIndex;
+    // The game of an outro is the entry before it, unless the outro's entry is the first.
+    if (chapter->currentIndex > 0) --chapter->currentIndex;
     chapter->ProccessAction(false);
 }
 

@@ -119,6 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
              1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An outro whose playlist position is the first of its chapter: a game first in its chapter
+// ended into it, or the book started over after its last game.
+class RestartAtTheStart : public InterfaceTesting::FlowTest {};
+
+TEST_F(RestartAtTheStart, ReplaysTheEntryAtPositionZero) {
+    ASSERT_TRUE(engine.loadSceneNow("Interface"));
+    Navigation::Navigator::getInstance()
+        .setLoadingScreenTemplate<InterfaceTesting::FakeLoadingScreen>(
+            engine.loadTemplate("templates/FakeLoading.json"));
+    ActionList::AddCapitol({{ActionType::GAME, "cap1game1", ActionSubType::NONE},
+                            {ActionType::MOVIE, "cap1part1", ActionSubType::PART}});
+    ActionList::currentChapterIndex = 0;
+    ActionList::currentChapter()->currentIndex = 0;
+    MovieConfig::Create("c1o1g.mp4", "Interface_Capitol", "", true, true, false, true, false,
+                        MovieConfig::MovieType::NORMAL);
+    auto& n = engine.createObject("Player").addComponent<DefaultVideoPlayerNavigator>();
+    n.config = MovieConfig::Consume();
+    log.clear();
+    n.doRestart();
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Processing:cap1game1 - GAME - NONE"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Loading:cap1game1"));
+}
+
 class LoadScene : public InterfaceTesting::FlowTest {
 protected:
     void SetUp() override {
