@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -401,6 +402,73 @@ TEST_F(BookFlowTest, AGameStartedOnItsOwnEndsIntoItsOutroAndRestartsAsInTheBook)
     ASSERT_NE(run.game(), nullptr);
     EXPECT_EQ(run.game()->EndNumber, 0);
     EXPECT_EQ(logged("ProductConfig does not exist!"), 0);
+}
+
+// Every member of the settings and the progress documents holding one kind of hostile value,
+// as a damaged disk or another program could leave them: the book starts without a crash or
+// a sanitizer report, reaches the menu with its marker on chapter 1, and auto-play plays
+// chapter 1's first lesson.
+class HostileDocumentsTest : public BookFlowTest {};
+
+TEST_F(HostileDocumentsTest, EveryMemberWithAHostileValueStillReachesAWorkingMenu) {
+    struct Case {
+        const char* kind;
+        std::string value;  // the JSON text of every member
+        bool intro;         // PLAYED_INTRO reads false, so the menu plays the intro first
+    };
+    const Case cases[] = {
+        {"negative", R"("-1")", false},
+        {"huge", R"("99999999999999999999")", false},
+        {"not finite", R"("nan")", false},
+        {"empty", R"("")", true},
+        {"wrong type", R"({"x":[1,null,-2.5]})", true},
+        {"10,000 characters", '"' + std::string(10000, '9') + '"', false},
+        {"control characters", R"("\u0000\u0001\b\n\r\t\u001b[2J\u007f")", false},
+    };
+    const char* const settingsKeys[] = {
+        "RESOLUTION",     "BACKGROUND_VOLUME", "SFX_VOLUME",        "VOICE_VOLUME",
+        "MOVIE_VOLUME",   "QUALITY",           "PLAYED_INTRO",      "GGS_ASK_STATE",
+        "GGS_AUTO_LOGIN", "VERSION",           "PROMPT_FOR_UPDATE", "ACCEPTED_PRIVACY_POLICY",
+        "OFFLINE_VIDEO"};
+    auto document = [](const auto& keys, const std::string& value) {
+        std::string text = "{";
+        for (const char* key : keys)
+            text += (text.size() > 1 ? ", \"" : "\"") + std::string(key) + "\":" + value;
+        return text + "}";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        std::ofstream(data_ / "settings.sav") << document(settingsKeys, c.value);
+        std::ofstream(data_ / "progress.sav")
+            << document(std::array{"CURRENT_CHAPTER", "ACTION_INDEX"}, c.value);
+        log.clear();
+
+        BookRun run(BUNDLED, data_, server);
+        if (c.intro) {
+            ASSERT_TRUE(run.playing("intro.mp4", 40));
+            run.tap("Skip");
+        }
+        ASSERT_TRUE(run.settledIn("Interface", 40));
+        const auto* menu = run.engine().findObjectOfType<TavroUtils::Interface::MainInterface>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->currentChapterIndicators.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(menu->currentChapterIndicators[i]->activeSelf(), i == 0) << "marker " << i;
+        EXPECT_EQ(ActionList::currentChapterIndex, 0);
+        ASSERT_NE(ActionList::currentChapter(), nullptr);
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
+        int progressWarnings = 0;
+        for (const eng::LogEntry& e : log.entries())
+            progressWarnings +=
+                e.level == eng::LogLevel::Warning && e.text.starts_with("The stored progress");
+        EXPECT_EQ(progressWarnings, 1);
+
+        run.tap("autoplay");
+        ASSERT_TRUE(run.playing("cap1part1.mp4"));
+        EXPECT_EQ(storedProgress(), Progress(0, 0));
+    }
 }
 
 }  // namespace
