@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -67,6 +68,42 @@ TEST_F(ActionListSaveTest, IndexThatIsNoNumberReadsAsZero) {
     ActionListSave& progress = ActionListSave::getInstance();
     EXPECT_EQ(progress.currentChapterIndex(), 4);
     EXPECT_EQ(progress.currentActionIndex(), 0);
+}
+
+TEST_F(ActionListSaveTest, AnIndexIsANumberOnlyWhenItsTextParsesAsAnInt) {
+    struct Case {
+        const char* json;  // the stored value of ACTION_INDEX
+        std::optional<int> index;
+    };
+    const Case cases[] = {
+        {R"("0")", 0},
+        {R"(" -00 ")", 0},
+        {R"("+0")", 0},
+        {R"("-7")", -7},
+        {R"("2147483647")", 2147483647},
+        {R"("")", {}},
+        {R"("next")", {}},
+        {R"("+-0")", {}},
+        {R"("99999999999")", {}},
+        {R"("0x1")", {}},
+        {R"([0])", {}},
+        {R"(null)", {}},
+        {"3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        writeText(document("progress.sav"),
+                  std::string(R"({"CURRENT_CHAPTER":"1", "ACTION_INDEX":)") + c.json + "}");
+        restart();
+        ActionListSave& progress = ActionListSave::getInstance();
+        EXPECT_EQ(progress.actionIndexIfNumber(), c.index);
+        EXPECT_EQ(progress.currentActionIndex(), c.index.value_or(0));
+        EXPECT_EQ(progress.chapterIndexIfNumber(), 1);
+    }
+    writeText(document("progress.sav"), R"({"OTHER":"1"})");
+    restart();
+    EXPECT_EQ(ActionListSave::getInstance().chapterIndexIfNumber(), 0) << "a missing member";
+    EXPECT_EQ(ActionListSave::getInstance().actionIndexIfNumber(), 0);
 }
 
 TEST_F(ActionListSaveTest, UnreadableDocumentIsResetAndWrittenAtOnce) {
