@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -68,6 +69,15 @@ CurlTransfer::~CurlTransfer() {
 
 void CurlTransfer::setTimeout(std::chrono::milliseconds timeout) {
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+}
+
+void CurlTransfer::setLimits(const TransferLimits& limits) {
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(
+        easy_, CURLOPT_LOW_SPEED_TIME,
+        static_cast<long>(std::max<std::chrono::seconds::rep>(limits.lowSpeedTime.count(), 1)));
 }
 
 bool CurlTransfer::prepare() {

@@ -3,8 +3,8 @@
 // the count of body bytes received can be read from any thread, and the outcome is turned
 // into a status and an error text. Shared by the asynchronous and the blocking request.
 //
-// Only http and https are allowed; redirects are not followed and no time-out applies
-// unless one is set (libcurl's defaults).
+// Only http and https are allowed; redirects are not followed and no time-out or limit
+// applies unless one is set (libcurl's defaults).
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/net/transfer_limits.h"
 
 typedef void CURL;
 
@@ -45,6 +47,7 @@ public:
     // Streams the body into `file` (created or truncated) instead of memory.
     void setDestinationFile(std::filesystem::path file) { destination_ = std::move(file); }
     void setTimeout(std::chrono::milliseconds timeout);
+    void setLimits(const TransferLimits& limits);
 
     CURL* handle() const { return easy_; }
     // Opens the destination; false (with the error kept for finish()) when it cannot.

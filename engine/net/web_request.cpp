@@ -28,10 +28,16 @@ void WebRequest::setDestinationFile(std::filesystem::path file) {
     destination_ = std::move(file);
 }
 
+void WebRequest::setLimits(const TransferLimits& limits) {
+    if (isSent()) throw std::logic_error("WebRequest: the limits are set before send()");
+    limits_ = limits;
+}
+
 void WebRequest::send() {
     if (isSent()) throw std::logic_error("WebRequest: a request is sent once");
     transfer_ = std::make_unique<detail::CurlTransfer>(url_, form_);
     if (destination_) transfer_->setDestinationFile(*destination_);
+    if (limits_) transfer_->setLimits(*limits_);
     multi_ = curl_multi_init();
     if (!multi_) throw std::runtime_error("libcurl could not make a request");
     inFlight_.emplace();

@@ -11,9 +11,11 @@
 // is handed over when isDone() turns true and stays unchanged after that. Destroying a
 // request that is still running aborts its transfer at once and waits for its thread.
 //
-// Redirects are not followed and there is no time-out: libcurl's defaults. From send()
-// until the transfer has ended the request holds the wall clock (wall_clock.h): a headless
-// run does not step game time ahead of the network.
+// Redirects are not followed, and without setLimits() nothing ends a transfer that has
+// stalled: libcurl's defaults. With limits, a connection that takes too long or a transfer
+// that has stalled ends as an error (transfer_limits.h). From send() until the transfer has
+// ended the request holds the wall clock (wall_clock.h): a headless run does not step game
+// time ahead of the network, nor ahead of the limits' real-time counts.
 
 #include <atomic>
 #include <cstdint>
@@ -26,6 +28,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "engine/net/curl_transfer.h"
+#include "engine/net/transfer_limits.h"
 
 typedef void CURLM;
 
@@ -46,6 +49,8 @@ public:
 
     // Streams the body into `file` (created or truncated) instead of memory; before send().
     void setDestinationFile(std::filesystem::path file);
+    // Ends a transfer that cannot connect or has stalled; before send().
+    void setLimits(const TransferLimits& limits);
     // Starts the transfer; a request is sent once.
     void send();
 
@@ -62,6 +67,7 @@ private:
     std::string url_;
     std::optional<std::vector<FormField>> form_;
     std::optional<std::filesystem::path> destination_;
+    std::optional<TransferLimits> limits_;
     std::unique_ptr<detail::CurlTransfer> transfer_;
     CURLM* multi_ = nullptr;
     std::atomic<bool> abort_{false};

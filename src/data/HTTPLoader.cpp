@@ -26,6 +26,7 @@ eng::Task HTTPLoader::load() {
     loader = formData ? std::make_unique<eng::WebRequest>(url, *formData)
                       : std::make_unique<eng::WebRequest>(url);
     if (downloadFile) loader->setDestinationFile(*downloadFile);
+    loader->setLimits(limits);
     loader->send();
     co_await eng::until([this] { return loader->isDone(); });
     co_await eng::wait(0.5f);

@@ -10,6 +10,10 @@
 // With a download file set, the body is streamed into that file instead of memory: the
 // result then carries no content and no bytes, and loadedBytes() counts what reached the
 // file.
+//
+// Every request has `limits`: one that cannot connect, or that stalls (a server that sends
+// nothing more, or never answers), ends with the time-out as its error instead of waiting
+// for ever.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +24,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/task.h"
+#include "engine/net/transfer_limits.h"
 #include "engine/net/web_request.h"
 #include "src/data/HTTPResult.h"
 
@@ -39,6 +44,8 @@ public:
     std::optional<std::vector<eng::FormField>> formData;
     // The URL as requested, with the cache parameter when one was added.
     std::string url;
+    // Ending a request that cannot connect or has stalled; read when load() makes it.
+    eng::TransferLimits limits;
     // The engine's request; empty until load() has made it.
     std::unique_ptr<eng::WebRequest> loader;
 

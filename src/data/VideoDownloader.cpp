@@ -1,5 +1,6 @@
 #include "src/data/VideoDownloader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <system_error>
@@ -51,6 +52,15 @@ void goToInterface() {
 std::string VideoDownloader::downloadBase() const {
     const ProductConfig* config = ProductConfig::getInstance();
     return config ? config->DOWNLOAD_URL_BASE : "";
+}
+
+eng::TransferLimits VideoDownloader::transferLimits() const {
+    eng::TransferLimits limits;
+    limits.connectTimeout =
+        std::chrono::milliseconds(std::lround(std::max(connectTimeoutSeconds, 0.001f) * 1000.0f));
+    limits.lowSpeedBytesPerSecond = std::max(stallBytesPerSecond, 1);
+    limits.lowSpeedTime = std::chrono::seconds(std::max(stallSeconds, 1));
+    return limits;
 }
 
 fs::path VideoDownloader::partFile(const std::string& name) {
@@ -193,6 +203,7 @@ void VideoDownloader::downloadNext() {
     // A loader replaced inside its own LoadComplete lives on until its task has ended.
     loader = std::make_shared<TavroUtils::Data::HTTPLoader>(downloadBase() + name);
     loader->setDownloadFile(partFile(name));
+    loader->limits = transferLimits();
     loader->LoadComplete.add(this, &VideoDownloader::onLoadComplete);
     startTask(loader->load());
 }

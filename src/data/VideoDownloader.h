@@ -16,6 +16,11 @@
 // once complete and of its listed size, so no partial or wrong file ever stands under a
 // lesson's name; a file that arrives with another size ends the run as ERROR rather than
 // being fetched again and again.
+//
+// A file whose server stops sending (or never starts) fails as any other failed download:
+// fewer than `stallBytesPerSecond` bytes a second for `stallSeconds`, or no connection
+// within `connectTimeoutSeconds`, ends the run as ERROR; the file is fetched again at the
+// next start. The scene may set shorter limits (tests do).
 
 #include <atomic>
 #include <cstdint>
@@ -27,6 +32,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/net/transfer_limits.h"
 #include "engine/ui/text.h"
 #include "src/data/HTTPLoader.h"
 #include "src/data/IDownloadList.h"
@@ -60,6 +66,11 @@ public:
     eng::Ref<IDownloadList> list;
     eng::Ref<eng::ui::Text> statusText;
     eng::Ref<Visual::ScalingBar> bar;
+    // The limits of each file's transfer, in real time; the stall counts whole seconds, at
+    // least one.
+    int stallBytesPerSecond = 1024;
+    int stallSeconds = 15;
+    float connectTimeoutSeconds = 10;
 
     // The files still to fetch in this pass, in list order, with their listed sizes.
     std::vector<std::string> filesToDownload;
@@ -78,7 +89,10 @@ public:
     static void describe(eng::Describe<VideoDownloader>& d) {
         d.field("list", &VideoDownloader::list)
             .field("statusText", &VideoDownloader::statusText)
-            .field("bar", &VideoDownloader::bar);
+            .field("bar", &VideoDownloader::bar)
+            .field("stallBytesPerSecond", &VideoDownloader::stallBytesPerSecond)
+            .field("stallSeconds", &VideoDownloader::stallSeconds)
+            .field("connectTimeoutSeconds", &VideoDownloader::connectTimeoutSeconds);
     }
 
 protected:
@@ -100,6 +114,7 @@ private:
     void finish(State state, const std::string& message);
     void showStatus(const std::string& label);
     std::string downloadBase() const;
+    eng::TransferLimits transferLimits() const;
     static std::filesystem::path partFile(const std::string& name);
 };
 

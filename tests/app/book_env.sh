@@ -1,9 +1,11 @@
 # Sourced by the app tests. Gives a run of the book its own content server on a free
 # loopback port and a content folder whose first scene points at it, so that tests can run
 # side by side.
-#   start_book_env TAVRO_BINARY   sets $content (the content folder to pass with --content),
+#   start_book_env TAVRO_BINARY [SERVER_OPTION...]
+#                                 sets $content (the content folder to pass with --content),
 #                                 $server_port and $work (a scratch folder); stops the
-#                                 server and removes the folder on exit
+#                                 server and removes the folder on exit. The options go to
+#                                 the server (its faults, tools/content-server/server_options.h)
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 start_book_env() {
@@ -11,7 +13,7 @@ start_book_env() {
     server="$(dirname "$1")/../tools/content-server/content-server"
     work=$(mktemp -d)
     "$server" --port 0 --dir "$repo_root/content/server" --prefix /download/ --prefix /stream/ \
-        >"$work/server.out" 2>&1 &
+        "${@:2}" >"$work/server.out" 2>&1 &
     server_pid=$!
     trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 100); do

@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -44,17 +45,31 @@ std::string contentType(const fs::path& file) {
     return "application/octet-stream";
 }
 
+// Set as the server stops: a stalled answer then lets its thread go.
+std::atomic<bool> stopping{false};
+
+void waitUntilStopped() {
+    while (!stopping.load()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 // Streams `length` bytes of `file`; with `dropAfter`, stops after that many and drops the
-// connection.
+// connection; with `stallAfter`, stops after that many and sends nothing more.
 void serveFile(httplib::Response& res, const fs::path& file, std::size_t fileSize,
                const Fault& fault) {
     auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
     const std::size_t announced = fault.length.value_or(fileSize);
-    const std::size_t available = std::min(fileSize, fault.dropAfter.value_or(fileSize));
+    const std::size_t stallAt = std::min(fileSize, fault.stallAfter.value_or(fileSize));
+    const std::size_t available = std::min(stallAt, fault.dropAfter.value_or(fileSize));
+    const bool stalls = fault.stallAfter.has_value();
     res.set_content_provider(
         announced, contentType(file),
-        [in, available](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            if (offset >= available) return false;  // closes the connection
+        [in, available, stalls, stallAt](std::size_t offset, std::size_t length,
+                                         httplib::DataSink& sink) {
+            if (offset >= available) {
+                // A stall is silence on an open connection until the server stops.
+                if (stalls && offset >= stallAt) waitUntilStopped();
+                return false;  // closes the connection
+            }
             char buffer[64 * 1024];
             const std::size_t n = std::min({length, sizeof buffer, available - offset});
             in->seekg(static_cast<std::streamoff>(offset));
@@ -119,6 +134,7 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        stopping.store(true);
         server.stop();
     });
     std::printf("listening on %s:%d\n", options.host.c_str(), port);

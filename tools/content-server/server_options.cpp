@@ -46,13 +46,14 @@ Options parseOptions(int argc, char** argv) {
             if (p.back() != '/') p += '/';
             o.prefixes.push_back(p);
         } else if (flag == "--status" || flag == "--delay" || flag == "--drop-after" ||
-                   flag == "--length") {
+                   flag == "--length" || flag == "--stall") {
             auto [file, n] = fileAndValue(flag, value);
             Fault& f = o.faults[file];
             if (flag == "--status") f.status = number<int>(flag, n);
             if (flag == "--delay") f.delayMs = number<int>(flag, n);
             if (flag == "--drop-after") f.dropAfter = number<std::size_t>(flag, n);
             if (flag == "--length") f.length = number<std::size_t>(flag, n);
+            if (flag == "--stall") f.stallAfter = number<std::size_t>(flag, n);
         } else {
             throw std::invalid_argument("unknown option " + std::string(flag));
         }

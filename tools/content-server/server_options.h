@@ -3,7 +3,7 @@
 //
 //   content-server [--host H] [--port P] [--dir DIR] [--prefix /download/]...
 //                  [--status FILE=CODE] [--delay FILE=MS] [--drop-after FILE=BYTES]
-//                  [--length FILE=BYTES]
+//                  [--length FILE=BYTES] [--stall FILE=BYTES]
 //
 // Files under DIR are served under every prefix (default "/"). A port of 0 takes a free
 // one; the server prints "listening on HOST:PORT" once it accepts connections. The fault
@@ -14,6 +14,9 @@
 //   --length      announce this Content-Length while sending the file's own bytes: shorter
 //                 cuts the body there, longer leaves the client waiting for bytes that
 //                 never come until the connection closes
+//   --stall       send the headers and this many bytes of the body, then nothing more,
+//                 holding the connection open until the server stops (each stalled
+//                 answer keeps one of the server's threads)
 
 #include <cstddef>
 #include <map>
@@ -28,6 +31,7 @@ struct Fault {
     std::optional<int> delayMs;
     std::optional<std::size_t> dropAfter;
     std::optional<std::size_t> length;
+    std::optional<std::size_t> stallAfter;
 };
 
 struct Options {

@@ -1,5 +1,8 @@
 #include "src/interface/Video/FullscreenPlayer.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
@@ -124,13 +127,20 @@ void FullscreenPlayer::LoadVideo(const std::string& path) {
         video->open(eng::VideoSource::StreamingAssets, path);
         return;
     }
-    std::string base;
+    video->open(eng::VideoSource::PathOrAddress, videoAddress(path));
+}
+
+std::string FullscreenPlayer::videoAddress(const std::string& path) const {
+    // Storage switched on in the settings fetches the lessons only at the next start: until
+    // a lesson is on the device it is streamed as before. A stored file is whole, since the
+    // downloader renames a file into place only once it is complete.
     if (settings && settings->OfflineVideoStorage()) {
-        base = eng::platform::persistentDataPath().string();
-    } else if (const ProductConfig* product = ProductConfig::getInstance()) {
-        base = product->STREAMING_URL_BASE;
+        const std::string stored = eng::platform::persistentDataPath().string() + "/" + path;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(stored, ec)) return stored;
     }
-    video->open(eng::VideoSource::PathOrAddress, base + "/" + path);
+    const ProductConfig* product = ProductConfig::getInstance();
+    return (product ? product->STREAMING_URL_BASE : std::string()) + "/" + path;
 }
 
 void FullscreenPlayer::unload() {

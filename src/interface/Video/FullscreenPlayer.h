@@ -65,8 +65,8 @@ public:
     void GetConfig() override;
     // Replaces the navigator and hands it the current configuration.
     void SetNavigator(VideoPlayerNavigator& replacement);
-    // Opens `path`: from the shipped assets, or from the stored videos or the streaming
-    // address (by the offline-storage setting).
+    // Opens `path`: from the shipped assets, or from the stored videos when the offline-
+    // storage setting is on and the video is on the device, else from the streaming address.
     void LoadVideo(const std::string& path);
     void Play();
     void Pause();
@@ -85,6 +85,8 @@ protected:
 private:
     // Started without the start-up scene, the player binds the settings store itself.
     static void bindSettingsForDebugStart();
+    // The stored file of a NORMAL video when there is one to use, else its streaming address.
+    std::string videoAddress(const std::string& path) const;
     void unload();
     void onVideoEvent(eng::VideoPlayer& player, eng::VideoEventType type, int error);
     void onVolumeChanged(float volume);

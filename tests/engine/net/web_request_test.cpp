@@ -1,6 +1,9 @@
 // Web requests against the local content server, started on a free loopback port.
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -177,6 +180,105 @@ TEST_F(WebRequestTest, ATransferInFlightHoldsTheWallClockUntilItIsDone) {
     worker.join();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(eng::wallClockHeld());
+}
+
+// Short limits, so that a stall shows within a second or two.
+constexpr eng::TransferLimits SHORT_LIMITS{300ms, 1024, 1s};
+
+struct StallCase {
+    const char* name;
+    std::vector<std::string> faults;
+    std::int64_t received;  // body bytes that came before the silence
+};
+
+class StalledServer : public WebRequestTest, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(StalledServer, EndsTheTransferAsATimeOutOnceItsLimitHasPassed) {
+    const StallCase& c = GetParam();
+    ContentServerProcess server = serve(c.faults);
+    eng::WebRequest request(server.url("clip.bin"));
+    request.setLimits(SHORT_LIMITS);
+    request.setDestinationFile(dir_ / "partial.bin");
+    const auto sent = std::chrono::steady_clock::now();
+    request.send();
+    ASSERT_TRUE(finish(request)) << "still waiting after ten seconds";
+    const auto took = std::chrono::steady_clock::now() - sent;
+    EXPECT_GE(took, 1s) << "the limit's second of silence was waited for";
+    EXPECT_FALSE(request.response().ok());
+    EXPECT_NE(request.response().error.find("too slow"), std::string::npos)
+        << request.response().error;
+    EXPECT_EQ(request.bytesReceived(), c.received);
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (eng::wallClockHeld() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(eng::wallClockHeld()) << "held until the transfer ended, not after";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebRequest, StalledServer,
+    ::testing::Values(StallCase{"partOfTheBody", {"--stall", "clip.bin=1000"}, 1000},
+                      StallCase{"onlyTheHeaders", {"--stall", "clip.bin=0"}, 0},
+                      StallCase{"noAnswer", {"--delay", "clip.bin=60000"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebRequestTest, LimitsLetATransferThatKeepsMovingFinish) {
+    ContentServerProcess server = serve({"--delay", "clip.bin=400"});
+    eng::WebRequest request(server.url("clip.bin"));
+    request.setLimits(SHORT_LIMITS);
+    request.send();
+    ASSERT_TRUE(finish(request));
+    EXPECT_TRUE(request.response().ok()) << request.response().error;
+    EXPECT_TRUE(request.response().body == payload_);
+    EXPECT_THROW(request.setLimits(SHORT_LIMITS), std::logic_error) << "only before send()";
+}
+
+// A listening socket whose queue is full drops new connection attempts, so a connection
+// to it hangs until the client gives up.
+class FullListenQueue {
+public:
+    FullListenQueue() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&a), size) != 0 ||
+            listen(listener_, 0) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+            throw std::runtime_error("no listening socket");
+        port_ = ntohs(a.sin_port);
+        for (int& c : fillers_) {
+            c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    ~FullListenQueue() {
+        for (int c : fillers_) close(c);
+        close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/clip.bin"; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    int fillers_[3] = {-1, -1, -1};
+};
+
+TEST_F(WebRequestTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeOut) {
+    const FullListenQueue queue;
+    eng::WebRequest request(queue.url());
+    request.setLimits(SHORT_LIMITS);
+    const auto sent = std::chrono::steady_clock::now();
+    request.send();
+    ASSERT_TRUE(finish(request));
+    const auto took = std::chrono::steady_clock::now() - sent;
+    EXPECT_GE(took, 300ms);
+    EXPECT_LT(took, 1s) << "ended by the connect time-out, not by the stall limit";
+    EXPECT_EQ(request.response().status, 0);
+    EXPECT_FALSE(request.response().ok());
+    EXPECT_EQ(request.response().error.find("too slow"), std::string::npos)
+        << request.response().error;
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ protected:
         status = &engine.createObject("Status").addComponent<eng::ui::Text>();
         bar = &engine.createObject("Bar").addComponent<TavroUtils::Visual::ScalingBar>();
         auto& d = scene.addComponent<Downloader>();
+        // Short limits, so that a stalled file fails within the run's ten seconds.
+        d.stallSeconds = 1;
+        d.connectTimeoutSeconds = 1;
         d.list = &list;
         d.statusText = status;
         d.bar = bar;
@@ -332,7 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"status500", {"--status", "b.mp4=500"}, State::ERROR},
                       FaultCase{"announcedShorter", {"--length", "b.mp4=600"}, State::ERROR},
                       FaultCase{"announcedLonger", {"--length", "b.mp4=1400"}, State::ERROR},
-                      FaultCase{"slow", {"--delay", "b.mp4=400"}, State::FILES_VERIFIED}),
+                      FaultCase{"slow", {"--delay", "b.mp4=400"}, State::FILES_VERIFIED},
+                      FaultCase{"stalled", {"--stall", "b.mp4=400"}, State::ERROR},
+                      FaultCase{"stalledAfterHeaders", {"--stall", "b.mp4=0"}, State::ERROR},
+                      FaultCase{"neverAnswered", {"--delay", "b.mp4=60000"}, State::ERROR}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VideoDownloaderTest, AFileWhoseSizeDiffersFromTheListEndsTheRunInsteadOfLooping) {

@@ -186,6 +186,35 @@ TEST_F(FullscreenPlayerTest, StoredVideosComeFromTheDataFolderStreamedOnesFromTh
     EXPECT_EQ(source(), data_.string() + "/cap1part2.mp4");
 }
 
+// Storage switched on in the settings downloads the lessons only at the next start.
+TEST_F(FullscreenPlayerTest, WithStorageOnALessonNotYetOnTheDeviceIsStreamed) {
+    content_server::ContentServerProcess server(clips_, {"--prefix", "/stream/"});
+    auto& config = engine.createObject("CONFIG_DEBUG").addComponent<ProductConfig>();
+    config.STREAMING_URL_BASE = server.url("stream");
+    PlayerTesting::fs::remove(data_ / "cap1part2.mp4");
+    PlayerTesting::fs::remove(data_ / "cap1part1.mp4");
+    PlayerTesting::fs::create_directory(data_ / "cap1part1.mp4");  // not a file to play
+
+    settings.offlineVideo = true;
+    for (const char* lesson : {"cap1part2.mp4", "cap1part1.mp4"}) {
+        MovieConfig::Create(lesson, "Interface", "Interface", true, true, false, false, true,
+                            Type::NORMAL);
+        if (player()) {
+            player()->GetConfig();
+        } else {
+            request();
+        }
+        ASSERT_TRUE(playing()) << lesson;
+        EXPECT_EQ(source(), server.url("stream") + "/" + lesson);
+    }
+    MovieConfig::Create("cap1intro1.mp4", "Interface", "Interface", true, true, false, false, true,
+                        Type::NORMAL);
+    player()->GetConfig();
+    ASSERT_TRUE(playing());
+    EXPECT_EQ(source(), data_.string() + "/cap1intro1.mp4") << "a stored lesson stays local";
+    EXPECT_THAT(log.texts(eng::LogLevel::Error), ::testing::IsEmpty());
+}
+
 TEST_F(FullscreenPlayerTest, DraggingTheSeekBarPausesAtTheDropAndPlaysOnOnRelease) {
     MovieConfig::Create("cap1part1.mp4", "Interface", "Interface", true, true, true, false, true,
                         Type::NORMAL);
@@ -282,6 +311,9 @@ TEST_F(FullscreenPlayerTest, WithoutAConfigurationThePlayerReturnsToTheMenu) {
 }
 
 TEST_F(FullscreenPlayerTest, AVideoThatCannotPlayReturnsToTheMenuWithItsErrorCode) {
+    // Not on the device, so streamed, from an address where nothing listens.
+    auto& config = engine.createObject("CONFIG_DEBUG").addComponent<ProductConfig>();
+    config.STREAMING_URL_BASE = "http://127.0.0.1:9/stream";
     MovieConfig::Create("missing.mp4", "Interface_Capitol", "", true, true, false, false, false,
                         Type::NORMAL);
     request();
