@@ -39,6 +39,11 @@ void DefaultVideoPlayerNavigator::goBack() {
 }
 
 void DefaultVideoPlayerNavigator::doContinue() {
+    ActionList* chapter = ActionList::currentChapter();
+    if (chapter && holdsMovie(chapter->CurrentAction())) {
+        chapter->ProccessAction(false);
+        return;
+    }
     advance();
 }
 
@@ -64,12 +69,19 @@ void DefaultVideoPlayerNavigator::videoDone() {
     ActionList* chapter = ActionList::currentChapter();
     if (chapter) {
         const auto& current = chapter->CurrentAction();
-        // After a game's outro the player stays on its last frame, with its buttons.
-        if (current.type == ActionType::GAME &&
-            current.subType != ActionSubType::NONE_BLOCKING_OUTRO)
+        // After a game's outro the player stays on its last frame, with its buttons, while
+        // the entry now current is a game or the movie that continue plays.
+        if ((current.type == ActionType::GAME &&
+             current.subType != ActionSubType::NONE_BLOCKING_OUTRO) ||
+            holdsMovie(current))
             return;
     }
     advance();
+}
+
+bool DefaultVideoPlayerNavigator::holdsMovie(
+    const InterfacePlayList::InterfaceAction& current) const {
+    return isChapterVideo() && config->showRestartAndContinue && current.type == ActionType::MOVIE;
 }
 
 void DefaultVideoPlayerNavigator::loadScene(const std::string& levelName) {

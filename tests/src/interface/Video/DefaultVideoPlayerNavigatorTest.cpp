@@ -35,7 +35,9 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Routes : public InterfaceTesting::FlowTest, public ::testing::WithParamInterface<Case> {
+// A chapter's playlist: a lesson, a game, a lesson after it, a game whose outro does not
+// hold the player, a lesson.
+class Playlist : public InterfaceTesting::FlowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine.loadSceneNow("Interface"));
@@ -56,6 +58,14 @@ protected:
         n.config = MovieConfig::Consume();
         return n;
     }
+    // The navigator of the outro that a game's end asks for.
+    DefaultVideoPlayerNavigator& outroNavigator() {
+        MovieConfig::Create("c1o1b.mp4", "Interface_Capitol", "", true, true, false, true, false,
+                            MovieConfig::MovieType::NORMAL);
+        auto& n = engine.createObject("Player").addComponent<DefaultVideoPlayerNavigator>();
+        n.config = MovieConfig::Consume();
+        return n;
+    }
     std::vector<std::string> loads() const {
         std::vector<std::string> out;
         for (const std::string& line : log.texts(eng::LogLevel::Info))
@@ -63,6 +73,8 @@ protected:
         return out;
     }
 };
+
+class Routes : public Playlist, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Routes, LeadWhereTheConfigurationAndThePlaylistSay) {
     const Case& c = GetParam();
@@ -118,6 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"doneOther", Op::Done, false, "Interface", "Interface_Capitol", 1, "Interface_Capitol",
              1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game before the lesson ended: the outro rests on the lesson's entry, which has not
+// played.
+TEST_F(Playlist, AnOutroBeforeALessonWaitsAtItsEndAndContinuePlaysThatLesson) {
+    ActionList::currentChapterIndex = 0;
+    ActionList::currentChapter()->currentIndex = 2;
+    DefaultVideoPlayerNavigator& n = outroNavigator();
+    n.videoDone();
+    EXPECT_THAT(loads(), ::testing::IsEmpty()) << "the player stays with its buttons";
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+
+    n.doContinue();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Processing:cap1part2 - MOVIE - PART"));
+    EXPECT_THAT(loads(), ::testing::ElementsAre("VideoPlayer"));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    ASSERT_TRUE(MovieConfig::lastInstance);
+    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "cap1part2.mp4");
+}
 
 class LoadScene : public InterfaceTesting::FlowTest {
 protected:
