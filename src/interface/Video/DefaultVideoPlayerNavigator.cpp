@@ -57,6 +57,12 @@ void DefaultVideoPlayerNavigator::doRestart() {
         loadScene(targetScene());
         return;
     }
+    if (chapter->currentIndex == 0 && ActionList::currentChapterIndex > 0) {
+        // The game ended the chapter before: running over left that chapter on the game.
+        --ActionList::currentChapterIndex;
+        ActionList::currentChapter()->ProccessAction(false);
+        return;
+    }
     --chapter->currentIndex;
     chapter->ProccessAction(false);
 }

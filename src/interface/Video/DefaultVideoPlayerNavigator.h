@@ -9,7 +9,9 @@
 // | doContinue | the playlist's next entry; after an outro  | the same                |
 // |            | resting on a MOVIE entry, that entry       |                         |
 // | doRestart  | prevScene "": the entry before the current | the same                |
-// |            | one again; otherwise load prevScene        |                         |
+// |            | one again (on a chapter's first entry, the |                         |
+// |            | previous chapter's, where it rests);       |                         |
+// |            | otherwise load prevScene                   |                         |
 // | videoDone  | stay on a GAME entry unless it is          | loadScene(targetScene)  |
 // |            | NONE_BLOCKING_OUTRO, and after an outro on |                         |
 // |            | a MOVIE entry; else the next entry         |                         |

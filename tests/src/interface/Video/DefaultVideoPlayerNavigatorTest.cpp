@@ -149,6 +149,23 @@ TEST_F(Playlist, AnOutroBeforeALessonWaitsAtItsEndAndContinuePlaysThatLesson) {
     EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "cap1part2.mp4");
 }
 
+// The last game of a chapter ended: the outro rests on the next chapter's first entry.
+TEST_F(Playlist, RestartFromAnOutroAtTheStartOfAChapterReplaysTheGameThatEndedTheOneBefore) {
+    const int ended = ActionList::AddCapitol({{ActionType::MOVIE, "cap2part1", ActionSubType::PART},
+                                              {ActionType::GAME, "cap2game1", ActionSubType::NONE},
+                                              {ActionType::NONE, "", ActionSubType::NONE}});
+    const int next =
+        ActionList::AddCapitol({{ActionType::MOVIE, "cap3part1", ActionSubType::PART},
+                                {ActionType::MOVIE, "cap3part2", ActionSubType::PART}});
+    ActionList::chapters[static_cast<std::size_t>(ended)]->currentIndex = 1;
+    ActionList::currentChapterIndex = next;
+    ActionList::currentChapter()->currentIndex = 0;
+    outroNavigator().doRestart();
+    EXPECT_THAT(loads(), ::testing::ElementsAre("cap2game1"));
+    EXPECT_EQ(ActionList::currentChapterIndex, ended);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
+}
+
 class LoadScene : public InterfaceTesting::FlowTest {
 protected:
     void SetUp() override {
