@@ -46,15 +46,18 @@ void MainGameScript::die(int state) {
     const int game = gameNumberOf(scene);
     Sound::SoundManager::getInstance()->StopAll();
     eng::platform::customEvent("gameOver", {{"game", scene}, {"state", state}});
-    MovieConfig::Create("c" + std::to_string(ActionList::currentChapterIndex + 1) + "o" +
-                            std::to_string(game) + (state == 1 ? "g" : "b") + ".mp4",
-                        "Interface_Capitol", "", true, true, false, true, false,
-                        MovieConfig::MovieType::NORMAL);
+    const auto outro = MovieConfig::Create(
+        "c" + std::to_string(ActionList::currentChapterIndex + 1) + "o" + std::to_string(game) +
+            (state == 1 ? "g" : "b") + ".mp4",
+        "Interface_Capitol", "", true, true, false, true, false, MovieConfig::MovieType::NORMAL);
     Events::NavigationEventSystem::getInstance().dispatchNavivigationStartEvent(
         std::make_shared<NavigationEventParams>(NavigationEventParams::EventType::START,
                                                 NavigationEventParams::NavigationTargetType::MOVIE,
                                                 ""));
     if (ActionList* chapter = ActionList::currentChapter()) chapter->ProccessAction(true);
+    // A MOVIE entry reached there made a configuration of its own, whose request the load
+    // under way refused: the outro still plays, and its continue plays that movie.
+    MovieConfig::lastInstance = outro;
 }
 
 void MainGameScript::resetSounds() {

@@ -53,8 +53,8 @@ public:
 
 protected:
     // -- Sounds --
-    // Starts the game's sounds afresh: the sound manager is made again, its layers at
-    // volume 1. Call it before adding sounds.
+    // Starts the game's sounds afresh: the sound manager is made again, its layers at the
+    // volumes of the settings. Call it before adding sounds.
     static void resetSounds();
     // Registers a clip on "SFX"; a missing clip gives a sound that plays nothing.
     static Sfx addSfx(const eng::Ref<eng::AudioClip>& clip);

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
+#include "src/data/SettingsFactory.h"
 
 namespace TavroUtils::Sound {
 
@@ -32,10 +33,19 @@ std::shared_ptr<SoundManager> SoundManager::getInstance() {
         instance->addLayer(BACKGROUND);
         instance->addLayer(VOICE);
         instance->defaultLayer = instance->addLayer(SFX);
+        instance->takeStoredVolumes();
     }
     if (!instance->defaultObject)
         instance->defaultObject = &eng::engine().createObject("DEFAULT_SOUND_PLAYER");
     return instance;
+}
+
+void SoundManager::takeStoredVolumes() {
+    Data::ISettings* settings = Data::SettingsFactory::Settings();
+    if (!settings) return;
+    getLayerByName(BACKGROUND)->setVolume(settings->backgroundVolume());
+    getLayerByName(VOICE)->setVolume(settings->voiceVolume());
+    defaultLayer->setVolume(settings->sfxVolume());
 }
 
 void SoundManager::reset() {

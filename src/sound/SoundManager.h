@@ -11,7 +11,9 @@
 //
 // The manager lives from the first getInstance until reset() or until any
 // SoundManagerEventProccessor is destroyed (as at a change of scene); the next
-// getInstance builds a fresh one whose layers are at volume 1.
+// getInstance builds a fresh one whose layers take their volumes from the settings store
+// (volume 1 while no settings are bound), so that the volumes the parent set hold in every
+// scene.
 
 #include <cstdint>
 #include <memory>
@@ -45,7 +47,7 @@ public:
 
     // The manager, made on first use; (re)makes the default object when it does not exist.
     static std::shared_ptr<SoundManager> getInstance();
-    // Drops the manager; the next getInstance makes a fresh one.
+    // Drops the manager; the next getInstance makes a fresh one, at the stored volumes.
     static void reset();
     // The output group of every audio source made from now on (shared by all managers).
     static void setMixer(eng::AudioMixerGroup* mixer);
@@ -105,6 +107,8 @@ private:
 
     // The manager if one exists; never makes one.
     static SoundManager* current() { return instance.get(); }
+    // The default layers at the settings' volumes, when the settings are bound.
+    void takeStoredVolumes();
     void addPlaying(const std::shared_ptr<AudibleSound>& sound);
     // From the current manager's playing list, if there is a manager.
     static void removePlaying(const AudibleSound& sound);

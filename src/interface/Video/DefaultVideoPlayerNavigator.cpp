@@ -39,6 +39,11 @@ void DefaultVideoPlayerNavigator::goBack() {
 }
 
 void DefaultVideoPlayerNavigator::doContinue() {
+    ActionList* chapter = ActionList::currentChapter();
+    if (chapter && holdsMovie(chapter->CurrentAction())) {
+        chapter->ProccessAction(false);
+        return;
+    }
     advance();
 }
 
@@ -52,7 +57,14 @@ void DefaultVideoPlayerNavigator::doRestart() {
         loadScene(targetScene());
         return;
     }
-    // The game of an outro is the entry before it, unless the outro's entry is the first.
+    if (chapter->currentIndex == 0 && ActionList::currentChapterIndex > 0) {
+        // The game ended the chapter before: running over left that chapter on the game.
+        --ActionList::currentChapterIndex;
+        ActionList::currentChapter()->ProccessAction(false);
+        return;
+    }
+    // The game of an outro is the entry before it, unless the outro's entry is the first
+    // of the book.
     if (chapter->currentIndex > 0) --chapter->currentIndex;
     chapter->ProccessAction(false);
 }
@@ -65,12 +77,19 @@ void DefaultVideoPlayerNavigator::videoDone() {
     ActionList* chapter = ActionList::currentChapter();
     if (chapter) {
         const auto& current = chapter->CurrentAction();
-        // After a game's outro the player stays on its last frame, with its buttons.
-        if (current.type == ActionType::GAME &&
-            current.subType != ActionSubType::NONE_BLOCKING_OUTRO)
+        // After a game's outro the player stays on its last frame, with its buttons, while
+        // the entry now current is a game or the movie that continue plays.
+        if ((current.type == ActionType::GAME &&
+             current.subType != ActionSubType::NONE_BLOCKING_OUTRO) ||
+            holdsMovie(current))
             return;
     }
     advance();
+}
+
+bool DefaultVideoPlayerNavigator::holdsMovie(
+    const InterfacePlayList::InterfaceAction& current) const {
+    return isChapterVideo() && config->showRestartAndContinue && current.type == ActionType::MOVIE;
 }
 
 void DefaultVideoPlayerNavigator::loadScene(const std::string& levelName) {

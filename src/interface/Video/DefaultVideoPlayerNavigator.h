@@ -6,17 +6,24 @@
 // |------------|--------------------------------------------|-------------------------|
 // | doSkip     | the playlist's next entry                  | load targetScene        |
 // | goBack     | the chapter screen                         | loadScene(prevScene)    |
-// | doContinue | the playlist's next entry                  | the same                |
+// | doContinue | the playlist's next entry; after an outro  | the same                |
+// |            | resting on a MOVIE entry, that entry       |                         |
 // | doRestart  | prevScene "": the entry before the current | the same                |
-// |            | one again; otherwise load prevScene        |                         |
+// |            | one again (on a chapter's first entry, the |                         |
+// |            | previous chapter's, where it rests);       |                         |
+// |            | otherwise load prevScene                   |                         |
 // | videoDone  | stay on a GAME entry unless it is          | loadScene(targetScene)  |
-// |            | NONE_BLOCKING_OUTRO; else the next entry   |                         |
+// |            | NONE_BLOCKING_OUTRO, and after an outro on |                         |
+// |            | a MOVIE entry; else the next entry         |                         |
 //
-// Without a current chapter, the playlist steps go to targetScene instead. loadScene goes
-// through the navigator behind the loading screen when the configuration asks for it (or
-// there is none), and is a plain scene load otherwise (the logo to "VideoDownloader").
+// An outro is a chapter video with restart and continue: a game's end asks for it and
+// leaves the playlist on the entry after the game, which for a MOVIE entry has not played
+// yet. Without a current chapter, the playlist steps go to targetScene instead. loadScene
+// goes through the navigator behind the loading screen when the configuration asks for it
+// (or there is none), and is a plain scene load otherwise (the logo to "VideoDownloader").
 
 #include "engine/core/registry.h"
+#include "src/interface/InterfacePlayList/InterfaceAction.h"
 #include "src/interface/Video/VideoPlayerNavigator.h"
 
 namespace TavroUtils::Interface::Video {
@@ -37,6 +44,8 @@ private:
     // The playlist's next entry, or targetScene without a current chapter.
     void advance();
     std::string targetScene() const { return config ? config->targetScene : ""; }
+    // An outro rests on `current`, a MOVIE entry that has not played yet.
+    bool holdsMovie(const InterfacePlayList::InterfaceAction& current) const;
 };
 
 }  // namespace TavroUtils::Interface::Video

@@ -261,7 +261,11 @@ void FullscreenPlayer::update() {
     if (config->skipable && sceneLoadFinished && canClick &&
         (input.keyDown(eng::KeyCode::Escape) || input.keyDown(eng::KeyCode::Return))) {
         canClick = false;
+        const std::shared_ptr<MovieConfig> ended = config;
         navigator->videoDone();  // exactly as if the video had ended
+        // A video that waits at its end, as an outro does, keeps its one action for its
+        // buttons.
+        if (config == ended && !Navigation::Navigator::getInstance().isLoading()) canClick = true;
         if (!mediaPlayer) return;
     }
     if (seekBar) {

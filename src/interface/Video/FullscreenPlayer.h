@@ -9,7 +9,8 @@
 //
 // The player accepts one navigating action (skip, back, restart, continue, a skip key)
 // and refuses the others until a video is loaded again, and none while the navigator is
-// loading. The skip keys (Escape, Return) act only on a skipable video once the loading
+// loading; a skip key on a video that waits at its end (an outro) leaves its buttons the
+// action. The skip keys (Escape, Return) act only on a skipable video once the loading
 // screen that brought the player in has gone. Dragging the seek bar pauses the video and
 // seeks it while the pointer is held, and plays on when it is released.
 

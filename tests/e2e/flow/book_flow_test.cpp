@@ -250,15 +250,48 @@ TEST_F(BookFlowTest, FirstRunFromTheLogoThroughTheFirstGameAndASecondRunResumesT
         EXPECT_EQ(logged("Bad Click"), 0);
         EXPECT_EQ(logged("END GAME, GOOD"), 1);
 
-        // The entry after the game is a lesson: its video follows the game, in place of the
-        // good outro, whose load is under way when the lesson asks for the player too.
-        ASSERT_TRUE(run.playing("cap1part3.mp4"));
+        // The entry after the game is a lesson: the good outro plays first, with restart and
+        // continue, and the lesson's own request is refused while the outro's load is under
+        // way. The position rests on the lesson.
+        ASSERT_TRUE(run.playing("c1o1g.mp4"));
+        EXPECT_EQ(run.playerSource(), (data_ / "c1o1g.mp4").string());
         EXPECT_TRUE(
             inOrder({"END GAME, GOOD", "Loading:VideoPlayer", "Processing:cap1part3 - MOVIE - PART",
                      "Could not load level VideoPlayer, because level: VideoPlayer is "
                      "already loading."}));
         EXPECT_EQ(storedProgress(), Progress(0, 4));
         EXPECT_EQ(gameOvers(), nlohmann::json::array({{{"game", "cap1game1"}, {"state", 1}}}));
+        EXPECT_FALSE(shown(run.player()->skipButton.get()));
+        EXPECT_TRUE(shown(run.player()->restartButton.get()));
+        EXPECT_TRUE(shown(run.player()->continueButton.get()));
+        // At its end the outro stays, with its buttons: the lesson waits for continue.
+        ASSERT_TRUE(run.runUntil([&] { return !run.player()->mediaPlayer->isPlaying(); }, 10));
+        for (int i = 0; i < 10; ++i) run.frame();
+        EXPECT_EQ(run.engine().activeSceneName(), "VideoPlayer");
+        EXPECT_EQ(run.playerSource(), (data_ / "c1o1g.mp4").string());
+        EXPECT_FALSE(Navigator::getInstance().isLoading());
+
+        // Restart replays the game; lost this time, its bad outro waits before the lesson too.
+        run.tap(BookFlow::pathOf(run.player()->restartButton->object()));
+        ASSERT_TRUE(run.settledIn("cap1game1"));
+        EXPECT_EQ(logged("Processing:cap1game1 - GAME - NONE"), 2);
+        for (int answers = 0; run.game() && !Navigator::getInstance().isLoading(); ++answers) {
+            ASSERT_LT(answers, 20);
+            run.answerGame(false);
+        }
+        ASSERT_TRUE(run.playing("c1o1b.mp4"));
+        EXPECT_EQ(gameOvers(), nlohmann::json::array({{{"game", "cap1game1"}, {"state", 1}},
+                                                      {{"game", "cap1game1"}, {"state", 0}}}));
+        EXPECT_EQ(storedProgress(), Progress(0, 4));
+
+        // Continue plays the lesson in the open player.
+        run.tap(BookFlow::pathOf(run.player()->continueButton->object()));
+        ASSERT_TRUE(run.playing("cap1part3.mp4"));
+        EXPECT_EQ(run.playerSource(), (data_ / "cap1part3.mp4").string());
+        EXPECT_EQ(logged("Processing:cap1part3 - MOVIE - PART"), 3);  // two game ends, continue
+        EXPECT_TRUE(run.player()->config->showControlUI);
+        EXPECT_TRUE(shown(run.player()->skipButton.get()));
+        EXPECT_EQ(storedProgress(), Progress(0, 4));
 
         run.tap("Skip");
         ASSERT_TRUE(run.playing("cap1intro2.mp4"));
@@ -292,10 +325,9 @@ TEST_F(BookFlowTest, FirstRunFromTheLogoThroughTheFirstGameAndASecondRunResumesT
     EXPECT_EQ(storedProgress(), Progress(0, 5));
 }
 
-// In the sample book a lesson follows each of chapter 1's games, and its video takes the
-// outro's place. With the next game right after the first one, the outro plays and waits
-// with restart and continue: a lost game shows the bad outro, restart replays the game, a
-// won one shows the good outro, and continue goes on past the next game.
+// With the next game right after the first one, the outro plays and waits with restart and
+// continue: a lost game shows the bad outro, restart replays the game, a won one shows the
+// good outro, and continue goes on past the next game.
 TEST_F(BookFlowTest, OutrosOfALostAndAWonGameWithRestartAndContinue) {
     const fs::path content = contentWithChapter1([](nlohmann::json& entries) {
         ASSERT_EQ(entries[4]["target"], "cap1part3");

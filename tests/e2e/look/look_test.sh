@@ -38,8 +38,8 @@ settings() {
     printf '{"RESOLUTION":"1280x720", "BACKGROUND_VOLUME":"0.126", "SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"2", "PLAYED_INTRO":"true", "GGS_ASK_STATE":"true", "GGS_AUTO_LOGIN":"true", "VERSION":"8", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", "OFFLINE_VIDEO":"%s"}' "$1"
 }
 
-# The sample book follows the space division game with a lesson video, which replaces its
-# outro; another game after it lets the outro play and stay with its buttons.
+# Another game right after the space division game: its outro plays and stays with its
+# buttons, as before the sample book's lesson.
 init="$content/scenes/Init.json"
 jq '(.objects[].components[]? | select(.type == "ProductConfig") | .chapters[0].elements) |=
         (.[0:4] + [{"type": "GAME", "subType": "NONE", "target": "cap1game2"}] + .[4:])' \

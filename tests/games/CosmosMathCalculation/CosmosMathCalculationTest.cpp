@@ -15,7 +15,9 @@
 #include "engine/input/input.h"
 #include "engine/input/script_driver.h"
 #include "games/CosmosMathCalculation/CosmosMathCalculation.h"
+#include "src/data/SettingsFactory.h"
 #include "src/interface/MovieConfig.h"
+#include "src/interface/data/SaveDataManager.h"
 #include "src/sound/SoundManager.h"
 #include "tests/engine/platform/sdl_events.h"
 #include "tests/games/support/GameFixture.h"
@@ -204,6 +206,29 @@ TEST_F(SpaceDivisionTest, TheSeventhGoodAnswerWinsAndTheSixthDoesNot) {
     EXPECT_FALSE(game->operationSequence->activeSelf());
     EXPECT_FALSE(game->NumPad->activeSelf());
     EXPECT_FALSE(padEnabled());
+}
+
+// The game makes its sound manager afresh when it starts: its good sound still plays at the
+// sound-effects volume the parent set.
+TEST_F(SpaceDivisionTest, TheGoodSoundPlaysAtTheStoredSoundEffectsVolume) {
+    auto& settings = TavroUtils::Interface::Data::SaveDataManager::getInstance();
+    TavroUtils::Data::SettingsFactory::setSettingsReference(settings);
+    settings.setSfxVolume(0.2f);  // in the settings dialog, before the game
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    ask(0);
+    press(game->getSumaForFO);
+    ASSERT_TRUE(log.contains(eng::LogLevel::Info, "Good Click"));
+
+    const auto sounds = TavroUtils::Sound::SoundManager::getInstance();
+    const auto clip = sounds->getLayerByName("SFX")->getSoundByName("good");
+    ASSERT_NE(clip, nullptr);
+    const eng::AudioSource* good = nullptr;
+    for (const auto* source : sounds->DefaultObject()->getComponents<eng::AudioSource>())
+        if (source->clip() && source->clip()->name() == "good" && source->isPlaying())
+            good = source;
+    ASSERT_NE(good, nullptr);
+    const float group = good->outputGroup() ? good->outputGroup()->volume() : 1.0f;
+    EXPECT_FLOAT_EQ(good->volume() * group, 0.2f * clip->RelativeVolume());
 }
 
 TEST_F(SpaceDivisionTest, ThreeBadAnswersLoseWithThreeHearts) {

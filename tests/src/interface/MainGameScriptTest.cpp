@@ -94,13 +94,19 @@ TEST_F(DieTest, AnyOtherStateIsALoss) {
     }
 }
 
-TEST_F(DieTest, AMovieAfterTheGameReplacesTheOutroAndItsRequestIsRefused) {
+TEST_F(DieTest, AMovieAfterTheGameWaitsBehindTheOutroAndItsRequestIsRefused) {
     ActionList::chapters[1]->currentIndex = 0;  // the NON_VISUAL movie comes next
-    game().die(1);
-    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "cap2extra.mp4");
+    game().die(0);
+    ASSERT_TRUE(MovieConfig::lastInstance);
+    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "c2o5b.mp4") << "the outro plays";
+    EXPECT_TRUE(MovieConfig::lastInstance->showRestartAndContinue);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Processing:cap2extra - MOVIE - NON_VISUAL"));
     EXPECT_TRUE(log.contains(
         eng::LogLevel::Warning,
         "Could not load level VideoPlayer, because level: VideoPlayer is already loading."));
+    EXPECT_EQ(ActionList::chapters[1]->currentIndex, 1) << "the position rests on the movie";
+    EXPECT_EQ(progress(), R"({"CURRENT_CHAPTER":"1", "ACTION_INDEX":"1"})")
+        << "a later run starts at the movie too";
 }
 
 // The kit's taps go through the real pointer path: a camera, colliders, events.

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "src/data/SettingsFactory.h"
 #include "src/sound/SoundManagerEventProccessor.h"
+#include "tests/src/data/MemorySettings.h"
 #include "tests/src/sound/SoundTestSupport.h"
 
 namespace TavroUtils::Sound {
@@ -208,6 +210,43 @@ TEST_F(SoundTest, LosingTheHostOfItsSoundsDropsTheManager) {
     EXPECT_NE(fresh->DefaultObject(), nullptr);
     run(3);
     EXPECT_EQ(completions, 0);  // the wait ended with its host
+}
+
+// The volumes a parent set, as the settings store keeps them.
+class StoredVolumes : public DataTesting::MemorySettings {
+public:
+    float backgroundVolume() override { return 0.126f; }
+    float sfxVolume() override { return 0.2f; }
+    float voiceVolume() override { return 0.6f; }
+};
+
+TEST_F(SoundTest, AResetAndTheManagerMadeAfterASceneChangeTakeTheStoredVolumes) {
+    StoredVolumes stored;
+    Data::SettingsFactory::setSettingsReference(stored);
+    const auto volumes = [](const SoundManager& m) {
+        std::vector<float> out;
+        for (const auto& l : m.getLayers()) out.push_back(l->Volume());
+        return out;
+    };
+    const std::vector<float> expected{0.126f, 0.6f, 0.2f};  // BACKGROUND, VOICE, SFX
+
+    auto first = manager();
+    EXPECT_EQ(volumes(*first), expected);
+    first->getLayerByName("SFX")->setVolume(1);
+    SoundManager::reset();  // as every game does when it starts
+    auto afterReset = manager();
+    ASSERT_NE(afterReset, first);
+    EXPECT_EQ(volumes(*afterReset), expected);
+
+    afterReset->Play(afterReset->addSound(tone.get()));
+    eng::destroy(*afterReset->DefaultObject());  // as a change of scene does
+    engine.step(testing::STEP);
+    auto afterScene = manager();
+    ASSERT_NE(afterScene, afterReset);
+    EXPECT_EQ(volumes(*afterScene), expected);
+    auto played = afterScene->Play(afterScene->addSound(beep.get()));
+    ASSERT_NE(played, nullptr);
+    EXPECT_FLOAT_EQ(played->ActualVolume(), 0.2f) << "an SFX clip at relative volume 1";
 }
 
 TEST_F(SoundTest, PlayWithDelayWaitsGameTime) {

@@ -35,7 +35,9 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Routes : public InterfaceTesting::FlowTest, public ::testing::WithParamInterface<Case> {
+// A chapter's playlist: a lesson, a game, a lesson after it, a game whose outro does not
+// hold the player, a lesson.
+class Playlist : public InterfaceTesting::FlowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine.loadSceneNow("Interface"));
@@ -56,6 +58,14 @@ protected:
         n.config = MovieConfig::Consume();
         return n;
     }
+    // The navigator of the outro that a game's end asks for.
+    DefaultVideoPlayerNavigator& outroNavigator() {
+        MovieConfig::Create("c1o1b.mp4", "Interface_Capitol", "", true, true, false, true, false,
+                            MovieConfig::MovieType::NORMAL);
+        auto& n = engine.createObject("Player").addComponent<DefaultVideoPlayerNavigator>();
+        n.config = MovieConfig::Consume();
+        return n;
+    }
     std::vector<std::string> loads() const {
         std::vector<std::string> out;
         for (const std::string& line : log.texts(eng::LogLevel::Info))
@@ -63,6 +73,8 @@ protected:
         return out;
     }
 };
+
+class Routes : public Playlist, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Routes, LeadWhereTheConfigurationAndThePlaylistSay) {
     const Case& c = GetParam();
@@ -141,6 +153,41 @@ TEST_F(RestartAtTheStart, ReplaysTheEntryAtPositionZero) {
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Processing:cap1game1 - GAME - NONE"));
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Loading:cap1game1"));
+}
+
+// The game before the lesson ended: the outro rests on the lesson's entry, which has not
+// played.
+TEST_F(Playlist, AnOutroBeforeALessonWaitsAtItsEndAndContinuePlaysThatLesson) {
+    ActionList::currentChapterIndex = 0;
+    ActionList::currentChapter()->currentIndex = 2;
+    DefaultVideoPlayerNavigator& n = outroNavigator();
+    n.videoDone();
+    EXPECT_THAT(loads(), ::testing::IsEmpty()) << "the player stays with its buttons";
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+
+    n.doContinue();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Processing:cap1part2 - MOVIE - PART"));
+    EXPECT_THAT(loads(), ::testing::ElementsAre("VideoPlayer"));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    ASSERT_TRUE(MovieConfig::lastInstance);
+    EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "cap1part2.mp4");
+}
+
+// The last game of a chapter ended: the outro rests on the next chapter's first entry.
+TEST_F(Playlist, RestartFromAnOutroAtTheStartOfAChapterReplaysTheGameThatEndedTheOneBefore) {
+    const int ended = ActionList::AddCapitol({{ActionType::MOVIE, "cap2part1", ActionSubType::PART},
+                                              {ActionType::GAME, "cap2game1", ActionSubType::NONE},
+                                              {ActionType::NONE, "", ActionSubType::NONE}});
+    const int next =
+        ActionList::AddCapitol({{ActionType::MOVIE, "cap3part1", ActionSubType::PART},
+                                {ActionType::MOVIE, "cap3part2", ActionSubType::PART}});
+    ActionList::chapters[static_cast<std::size_t>(ended)]->currentIndex = 1;
+    ActionList::currentChapterIndex = next;
+    ActionList::currentChapter()->currentIndex = 0;
+    outroNavigator().doRestart();
+    EXPECT_THAT(loads(), ::testing::ElementsAre("cap2game1"));
+    EXPECT_EQ(ActionList::currentChapterIndex, ended);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
 }
 
 class LoadScene : public InterfaceTesting::FlowTest {

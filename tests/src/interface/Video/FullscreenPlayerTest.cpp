@@ -129,6 +129,23 @@ TEST_F(FullscreenPlayerTest, ContinueAfterAnOutroGoesOnFromItsPlaylistPosition) 
     EXPECT_TRUE(shown(player()->buttonFrame.get())) << "the lesson part's control bar";
 }
 
+// The entry the outro rests on is a lesson part that has not played: the outro waits at its
+// end, and a skip key that ends it early leaves restart and continue working.
+TEST_F(FullscreenPlayerTest, ASkipKeyOnAnOutroThatWaitsKeepsItsRestartAndContinue) {
+    bookOfOneChapter(4);
+    MovieConfig::Create("c1o1g.mp4", "Interface_Capitol", "", true, true, false, true, false,
+                        Type::NORMAL);
+    request();
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(player()->sceneLoadFinished);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(source(), data_.string() + "/c1o1g.mp4") << "the outro waits";
+    EXPECT_FALSE(navigator().isLoading());
+    tap(CONTINUE);
+    EXPECT_EQ(source(), data_.string() + "/cap1part2.mp4");
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 4);
+}
+
 TEST_F(FullscreenPlayerTest, SkipKeysActOnceAndOnlyAfterTheLoadingScreenHasGone) {
     // Streamed, so that the intro after the lesson takes a while to arrive.
     content_server::ContentServerProcess server(
