@@ -32,6 +32,9 @@ RomanianLanguageProvider::RomanianLanguageProvider() {
         {"VIDEO_CEHCK_NOT_RUN", "Vă rugăm să reporniți aplicația pentru a descărca animațiile."},
         {"VIDEO_DOWNLOAD_CHECK", "Se verifică fișierele..."},
         {"VIDEO_DOWNLOADING", "Se descarcă animațiile..."},
+        {"QUALITY_LOW", "Scăzută"},
+        {"QUALITY_MEDIUM", "Medie"},
+        {"QUALITY_HIGH", "Înaltă"},
     };
 }
 
@@ -50,6 +53,9 @@ EnglishLanguageProvider::EnglishLanguageProvider() {
         {"VIDEO_CEHCK_NOT_RUN", "Please restart the app to start downloading the videos."},
         {"VIDEO_DOWNLOAD_CHECK", "Verifying files..."},
         {"VIDEO_DOWNLOADING", "Downloading files..."},
+        {"QUALITY_LOW", "Low"},
+        {"QUALITY_MEDIUM", "Medium"},
+        {"QUALITY_HIGH", "High"},
     };
 }
 

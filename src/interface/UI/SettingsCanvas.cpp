@@ -1,11 +1,30 @@
 #include "src/interface/UI/SettingsCanvas.h"
 
+#include <cctype>
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/platform/quality.h"
 #include "src/data/ActionListSave.h"
 #include "src/data/SettingsFactory.h"
+#include "src/interface/LanguageTables.h"
 
 namespace TavroUtils::Interface::UI {
+
+namespace {
+
+// A quality level's name in the current language: its label is "QUALITY_" and the
+// engine's name in capitals ("High" shows the text of QUALITY_HIGH). The stored setting
+// keeps the engine's name; a level the table does not hold shows that name.
+std::string shownQualityName(const std::string& levelName) {
+    std::string label = "QUALITY_";
+    for (char c : levelName)
+        label += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string text = LanguageProvider::currentLanguage->getText(label);
+    return text.empty() ? levelName : text;
+}
+
+}  // namespace
 
 void SettingsCanvas::wire() {
     settings = ::TavroUtils::Data::SettingsFactory::Settings();
@@ -24,7 +43,7 @@ void SettingsCanvas::Activate() {
     blockInput("settings dialog");
     if (settings) {
         if (offlineVidToggle) offlineVidToggle->setIsOn(settings->OfflineVideoStorage());
-        if (qualityText) qualityText->setText(settings->QualityLevelName());
+        if (qualityText) qualityText->setText(shownQualityName(settings->QualityLevelName()));
     }
     currentQualityIndex = eng::platform::qualityLevel();
     // The listeners come back only after the sliders show the stored volumes, so opening
@@ -63,7 +82,8 @@ void SettingsCanvas::changeQuality(int direction) {
     if (next < 0 || next >= eng::platform::qualityLevelCount()) return;
     currentQualityIndex = next;
     if (qualityText)
-        qualityText->setText(eng::platform::qualityLevelNames()[static_cast<std::size_t>(next)]);
+        qualityText->setText(
+            shownQualityName(eng::platform::qualityLevelNames()[static_cast<std::size_t>(next)]));
 }
 
 void SettingsCanvas::applyVisuals() {

@@ -195,7 +195,7 @@ TEST_F(DialogTest, TheTableOfContentsTellsTheMenuATenthOfASecondAfterItCloses) {
 class SettingsDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        eng::platform::setQualityLevelNames({"Jos", "Mediu", "Sus"});
+        eng::platform::setQualityLevelNames({"Low", "Medium", "High"});
         store = &TavroUtils::Interface::Data::SaveDataManager::getInstance();
         TavroUtils::Data::SettingsFactory::setSettingsReference(*store);
         store->setSfxVolume(0.3f);
@@ -238,7 +238,7 @@ TEST_F(SettingsDialogTest, OpeningShowsTheStoredValuesAndWritesNothing) {
         EXPECT_FLOAT_EQ(settings->voiceVolumeSlider->value(), 0.6f);
         EXPECT_TRUE(settings->offlineVidToggle->isOn());
         EXPECT_TRUE(settings->offlineVidToggle->object().activeSelf());
-        EXPECT_EQ(settings->qualityText->text(), "Mediu");
+        EXPECT_EQ(settings->qualityText->text(), "Medie");
         EXPECT_EQ(settings->currentQualityIndex, 1);
         settings->closeMe();
     }
@@ -262,7 +262,7 @@ TEST_F(SettingsDialogTest, MovingAVolumeSliderWritesTheSettingAndTheLayerAtOnce)
 TEST_F(SettingsDialogTest, ClosingWithoutApplyKeepsQualityAndOfflineStorage) {
     settings->Activate();
     settings->qualityButtons[1]->click();
-    EXPECT_EQ(settings->qualityText->text(), "Sus");
+    EXPECT_EQ(settings->qualityText->text(), "Înaltă");
     settings->qualityButtons[1]->click();
     EXPECT_EQ(settings->currentQualityIndex, 2) << "no step beyond the highest level";
     settings->offlineVidToggle->click();
@@ -279,7 +279,7 @@ TEST_F(SettingsDialogTest, ApplyStoresQualityAndOfflineStorageAndClosesATenthOfA
     settings->Activate();
     for (int i = 0; i < 3; ++i) settings->qualityButtons[0]->click();
     EXPECT_EQ(settings->currentQualityIndex, 0) << "no step below the lowest level";
-    EXPECT_EQ(settings->qualityText->text(), "Jos");
+    EXPECT_EQ(settings->qualityText->text(), "Scăzută");
     settings->offlineVidToggle->click();
     settings->applyButton->click();
     EXPECT_FALSE(store->OfflineVideoStorage());
@@ -291,6 +291,26 @@ TEST_F(SettingsDialogTest, ApplyStoresQualityAndOfflineStorageAndClosesATenthOfA
     run(2 * STEP);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(dialogObject->activeSelf());
+}
+
+TEST_F(SettingsDialogTest, QualityLevelsShowInRomanianWhileTheStoreKeepsTheEnginesNames) {
+    settings->Activate();
+    EXPECT_EQ(settings->qualityText->text(), "Medie");
+    settings->qualityButtons[1]->click();
+    EXPECT_EQ(settings->qualityText->text(), "Înaltă");
+    settings->applyButton->click();
+    EXPECT_EQ(store->QualityLevel(), 2);
+    EXPECT_EQ(store->QualityLevelName(), "High") << "the stored value is the engine's";
+    run(5 * STEP);
+    settings->Activate();
+    EXPECT_EQ(settings->qualityText->text(), "Înaltă");
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+
+    // A level the table has no text for shows its own name, and the log says so.
+    eng::platform::setQualityLevelNames({"Low", "Medium", "High", "Ultra"});
+    settings->qualityButtons[1]->click();
+    EXPECT_EQ(settings->qualityText->text(), "Ultra");
+    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "Invalid language label!"));
 }
 
 TEST_F(SettingsDialogTest, ResettingTheProgressStoresChapterOnesFirstEntry) {
