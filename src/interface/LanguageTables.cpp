@@ -35,6 +35,8 @@ RomanianLanguageProvider::RomanianLanguageProvider() {
         {"QUALITY_LOW", "Scăzută"},
         {"QUALITY_MEDIUM", "Medie"},
         {"QUALITY_HIGH", "Înaltă"},
+        {"RESET_PROGRESS_QUESTION",
+         "Vrei să pornești cartea de la început? Tot ce ai parcurs până acum se va pierde."},
     };
 }
 
@@ -56,6 +58,8 @@ EnglishLanguageProvider::EnglishLanguageProvider() {
         {"QUALITY_LOW", "Low"},
         {"QUALITY_MEDIUM", "Medium"},
         {"QUALITY_HIGH", "High"},
+        {"RESET_PROGRESS_QUESTION",
+         "Start the book over from the beginning? Everything done so far will be lost."},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/quality.h"
 #include "src/data/ActionListSave.h"
@@ -33,7 +34,8 @@ void SettingsCanvas::wire() {
     if (qualityButtons[1]) qualityButtons[1]->onClick.add(*this, [this] { changeQuality(1); });
     if (applyButton) applyButton->onClick.add(*this, [this] { applyVisuals(); });
     if (closeButton) closeButton->onClick.add(*this, [this] { closeMe(); });
-    if (resetProgressButton) resetProgressButton->onClick.add(*this, [this] { doResetProgress(); });
+    if (resetProgressButton)
+        resetProgressButton->onClick.add(*this, [this] { askResetProgress(); });
     if (offlineVidToggle) offlineVidToggle->object().setActive(true);
     initDone = true;
 }
@@ -75,6 +77,22 @@ void SettingsCanvas::doResetProgress() {
     progress.setCurrentChapterIndex(0);
     progress.setCurrentActionIndex(0);
     progress.applySettingsChange();
+}
+
+void SettingsCanvas::askResetProgress() {
+    if (!messageBox) {
+        // Without the question the progress is not touched.
+        eng::log::error(
+            "The settings dialog has no message box to ask before it resets the "
+            "progress");
+        return;
+    }
+    messageBox->Activate(MessageBox::MessageBoxType::YES_NO,
+                         LanguageProvider::currentLanguage->getText("RESET_PROGRESS_QUESTION"), 0);
+    // After opening: opening the box drops the listeners it had.
+    messageBox->MessageBoxButtonPressed.add(*this, [this](MessageBox::MessageBoxButton button) {
+        if (button == MessageBox::MessageBoxButton::YES) doResetProgress();
+    });
 }
 
 void SettingsCanvas::changeQuality(int direction) {
