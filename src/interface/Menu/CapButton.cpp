@@ -77,14 +77,14 @@ void CapButton::openCap() {
         dispatch(NavigationEventParams::NavigationTargetType::MOVIE);
         return;
     }
-    const std::optional<int> chapter = chapterIndexOf(name);
-    if (!chapter) {
+    const std::optional<int> index = chapterIndexOf(name);
+    if (!index) {
         eng::log::error("A chapter button's name is \"cap\" and the chapter's number, not \"" +
                         name + "\"");
         return;
     }
-    if (!ProductConfig::isChapterAvailable(*chapter)) return;
-    ActionList::currentChapterIndex = *chapter;
+    if (!ProductConfig::isChapterAvailable(*index)) return;
+    ActionList::currentChapterIndex = *index;
     if (ActionList* chapter = ActionList::currentChapter()) chapter->Reset();
     dispatch(NavigationEventParams::NavigationTargetType::CAPITOL);
 }
