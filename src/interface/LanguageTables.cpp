@@ -32,6 +32,11 @@ RomanianLanguageProvider::RomanianLanguageProvider() {
         {"VIDEO_CEHCK_NOT_RUN", "Vă rugăm să reporniți aplicația pentru a descărca animațiile."},
         {"VIDEO_DOWNLOAD_CHECK", "Se verifică fișierele..."},
         {"VIDEO_DOWNLOADING", "Se descarcă animațiile..."},
+        {"QUALITY_LOW", "Scăzută"},
+        {"QUALITY_MEDIUM", "Medie"},
+        {"QUALITY_HIGH", "Înaltă"},
+        {"RESET_PROGRESS_QUESTION",
+         "Vrei să pornești cartea de la început? Tot ce ai parcurs până acum se va pierde."},
     };
 }
 
@@ -50,6 +55,11 @@ EnglishLanguageProvider::EnglishLanguageProvider() {
         {"VIDEO_CEHCK_NOT_RUN", "Please restart the app to start downloading the videos."},
         {"VIDEO_DOWNLOAD_CHECK", "Verifying files..."},
         {"VIDEO_DOWNLOADING", "Downloading files..."},
+        {"QUALITY_LOW", "Low"},
+        {"QUALITY_MEDIUM", "Medium"},
+        {"QUALITY_HIGH", "High"},
+        {"RESET_PROGRESS_QUESTION",
+         "Start the book over from the beginning? Everything done so far will be lost."},
     };
 }
 

@@ -51,6 +51,11 @@ ProductConfig* ProductConfig::getInstance() {
     return instance.get();
 }
 
+bool ProductConfig::isChapterAvailable(int index) {
+    return index >= 0 && index < static_cast<int>(ActionList::chapters.size()) &&
+           ActionList::chapters[static_cast<std::size_t>(index)]->count() > 0;
+}
+
 void ProductConfig::awake() {
     eng::keepAcrossScenes(object());
     instance = this;
@@ -66,10 +71,16 @@ void ProductConfig::awake() {
         eng::log::warning("The following are/is UNDEFINED: " + undefined);
     if (chapters.empty()) return;
 
+    // A refused chapter keeps its place with an empty playlist, so that the later chapters
+    // keep their numbers (buttons, pages and stored progress count by them); running out of
+    // the chapter before it passes over it. Refused chapters at the end need no place.
+    std::size_t kept = chapters.size();
+    while (kept > 0 && !playable(chapters[kept - 1])) --kept;
     for (std::size_t i = 0; i < chapters.size(); ++i) {
         if (!playable(chapters[i])) {
             eng::log::error("Chapter " + std::to_string(i + 1) +
-                            " has no entry that can be played; it is left out of the book");
+                            " has no entry that can be played; it is shown unavailable");
+            if (i < kept) ActionList::AddCapitol({});
             continue;
         }
         ActionList::AddCapitol(chapters[i].elements);

@@ -1,7 +1,8 @@
 #pragma once
 // The product's identity strings, addresses and file names, and the playlists of all
 // chapters, as the authors set them on the first scene. Waking, it checks that nothing
-// was left at "UNDEFINED" and turns every chapter into an ActionList.
+// was left at "UNDEFINED" and turns every chapter into an ActionList; a chapter with no
+// entry that can be played becomes an empty one in its place (see isChapterAvailable).
 
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // The component that woke last; logs "ProductConfig does not exist!" and returns none
     // before any woke.
     static ProductConfig* getInstance();
+
+    // Whether chapter `index` (from 0) has a playlist to open: false for a chapter this
+    // configuration refused and for one it does not have.
+    static bool isChapterAvailable(int index);
 
     static void describe(eng::Describe<ProductConfig>& d);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/button.h"
 #include "src/common/StringUtils.h"
 #include "src/events/MouseEventSystem.h"
@@ -12,6 +13,7 @@
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/interface/ProductConfig.h"
 
 namespace TavroUtils::Interface {
 
@@ -19,7 +21,22 @@ using Events::NavigationEventParams;
 using InterfacePlayList::ActionList;
 using ::TavroUtils::Events::MouseEventType;
 
+std::optional<int> CapButton::chapterIndexOf(const std::string& name) {
+    std::string number;
+    for (std::size_t i = 0; i < name.size();) {
+        if (name.compare(i, 3, "cap") == 0) {
+            i += 3;
+        } else {
+            number += name[i++];
+        }
+    }
+    if (!Common::StringUtils::isInt(number)) return std::nullopt;
+    return std::stoi(number) - 1;
+}
+
 void CapButton::start() {
+    const std::optional<int> chapter = chapterIndexOf(object().name());
+    if (chapter && !ProductConfig::isChapterAvailable(*chapter)) showUnavailable();
     if (object().getComponent<eng::SpriteRenderer>()) {
         object().getOrAddComponent<::TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
             this, &CapButton::onMouse);
@@ -27,6 +44,18 @@ void CapButton::start() {
     } else if (auto* button = object().getComponent<eng::ui::Button>()) {
         button->onClick.add(*this, [this] { openCap(); });
     }
+}
+
+void CapButton::showUnavailable() {
+    auto tint = [](eng::Color c) {
+        return eng::Color{c.r * UNAVAILABLE_TINT.r, c.g * UNAVAILABLE_TINT.g,
+                          c.b * UNAVAILABLE_TINT.b, c.a * UNAVAILABLE_TINT.a};
+    };
+    for (auto* sprite : object().getComponentsInChildren<eng::SpriteRenderer>(true))
+        sprite->setColor(tint(sprite->color()));
+    for (auto* label : object().getComponentsInChildren<eng::WorldText>(true))
+        label->setColor(tint(label->color()));
+    if (auto* button = object().getComponent<eng::ui::Button>()) button->setInteractable(false);
 }
 
 void CapButton::onMouse(eng::Object&, MouseEventType type) {
@@ -48,20 +77,14 @@ void CapButton::openCap() {
         dispatch(NavigationEventParams::NavigationTargetType::MOVIE);
         return;
     }
-    std::string number;
-    for (std::size_t i = 0; i < name.size();) {
-        if (name.compare(i, 3, "cap") == 0) {
-            i += 3;
-        } else {
-            number += name[i++];
-        }
-    }
-    if (!Common::StringUtils::isInt(number)) {
+    const std::optional<int> index = chapterIndexOf(name);
+    if (!index) {
         eng::log::error("A chapter button's name is \"cap\" and the chapter's number, not \"" +
                         name + "\"");
         return;
     }
-    ActionList::currentChapterIndex = std::stoi(number) - 1;
+    if (!ProductConfig::isChapterAvailable(*index)) return;
+    ActionList::currentChapterIndex = *index;
     if (ActionList* chapter = ActionList::currentChapter()) chapter->Reset();
     dispatch(NavigationEventParams::NavigationTargetType::CAPITOL);
 }

@@ -2,7 +2,8 @@
 // The settings dialog: the volumes of sound effects and voice (applied as the sliders
 // move), the graphics quality level and offline video storage (applied with the apply
 // button, which closes the dialog 0.1 seconds later), and the reset of the stored
-// progress. Opening it shows the stored values and writes none of them.
+// progress, made only after the message box's yes. Opening it shows the stored values and
+// writes none of them.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "src/data/ISettings.h"
 #include "src/interface/UI/InterfaceCanvasElement.h"
+#include "src/interface/UI/MessageBox.h"
 
 namespace TavroUtils::Interface::UI {
 
@@ -28,6 +30,8 @@ public:
     eng::Ref<eng::ui::Slider> sfxVolumeSlider;
     eng::Ref<eng::ui::Slider> voiceVolumeSlider;
     eng::Ref<eng::ui::Toggle> offlineVidToggle;
+    // Asks before the progress is reset.
+    eng::Ref<MessageBox> messageBox;
 
     TavroUtils::Data::ISettings* settings = nullptr;
     // The quality level shown: an index into the engine's quality levels.
@@ -38,6 +42,8 @@ public:
     void closeMe() override;
     // Sets the stored position to chapter 1's first entry.
     void doResetProgress();
+    // Asks in the message box; only yes resets the progress.
+    void askResetProgress();
 
     static void describe(eng::Describe<SettingsCanvas>& d) {
         d.base<InterfaceCanvasElement>()
@@ -49,6 +55,7 @@ public:
             .field("sfxVolumeSlider", &SettingsCanvas::sfxVolumeSlider)
             .field("voiceVolumeSlider", &SettingsCanvas::voiceVolumeSlider)
             .field("offlineVidToggle", &SettingsCanvas::offlineVidToggle)
+            .field("messageBox", &SettingsCanvas::messageBox)
             .method("doResetProgress", &SettingsCanvas::doResetProgress);
     }
 

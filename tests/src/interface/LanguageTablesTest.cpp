@@ -18,7 +18,8 @@ TEST(LanguageTables, RomanianIsCurrentAndBothTablesHoldTheSameLabels) {
     RomanianLanguageProvider romanian;
     eng::LogCapture log;
     for (const char* label : {"NO_SPACE", "VIDEO_ERROR", "VIDEO_COULD_NOT_VERIFY",
-                              "VIDEO_CEHCK_NOT_RUN", "VIDEO_DOWNLOAD_CHECK", "VIDEO_DOWNLOADING"}) {
+                              "VIDEO_CEHCK_NOT_RUN", "VIDEO_DOWNLOAD_CHECK", "VIDEO_DOWNLOADING",
+                              "QUALITY_LOW", "QUALITY_MEDIUM", "QUALITY_HIGH"}) {
         EXPECT_NE(english.getText(label), "") << label;
         EXPECT_NE(romanian.getText(label), english.getText(label)) << label;
     }

@@ -269,15 +269,47 @@ TEST(ProductConfigTest, WarnsOfUndefinedStringsUnlessDebugAndRefusesUnplayableCh
     onlyNone[0] = InterfaceAction(ActionType::NONE, "", ActionSubType::NONE);
     CapitolList good(1);
     good[0] = InterfaceAction(ActionType::GAME, "cap1game1", ActionSubType::NONE);
-    quiet.chapters = {onlyNone, CapitolList(0), good};
+    quiet.chapters = {onlyNone, CapitolList(0), good, onlyNone};
     debug.setActive(true);
     EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
-    EXPECT_THAT(
-        log.texts(eng::LogLevel::Error),
-        ElementsAre("Chapter 1 has no entry that can be played; it is left out of the book",
-                    "Chapter 2 has no entry that can be played; it is left out of the book"));
-    EXPECT_EQ(ActionList::chapters.size(), 1u);
+    EXPECT_THAT(log.texts(eng::LogLevel::Error),
+                ElementsAre("Chapter 1 has no entry that can be played; it is shown unavailable",
+                            "Chapter 2 has no entry that can be played; it is shown unavailable",
+                            "Chapter 4 has no entry that can be played; it is shown unavailable"));
+    // The refused chapters before the playable one keep their places, empty.
+    ASSERT_EQ(ActionList::chapters.size(), 3u);
+    EXPECT_EQ(ActionList::chapters[0]->count(), 0);
+    EXPECT_EQ(ActionList::chapters[1]->count(), 0);
+    ASSERT_EQ(ActionList::chapters[2]->count(), 1);
+    EXPECT_EQ(ActionList::chapters[2]->getActionAt(0)->target, "cap1game1");
+    for (const auto& [index, available] :
+         {std::pair{-1, false}, std::pair{0, false}, std::pair{1, false}, std::pair{2, true},
+          std::pair{3, false}})
+        EXPECT_EQ(ProductConfig::isChapterAvailable(index), available) << index;
     EXPECT_EQ(ProductConfig::getInstance(), &quiet) << "the one that woke last";
+}
+
+class RefusedChapterTest : public InterfaceTesting::FlowTest {};
+
+TEST_F(RefusedChapterTest, RunningOutOfAChapterPassesOverARefusedOneIntoTheNext) {
+    auto& config = engine.createObject("CONFIG_DEBUG");
+    config.setActive(false);
+    CapitolList first(1), refused(1), third(1);
+    first[0] = InterfaceAction(ActionType::MOVIE, "cap1part1", ActionSubType::PART);
+    refused[0] = InterfaceAction(ActionType::NONE, "", ActionSubType::NONE);
+    third[0] = InterfaceAction(ActionType::MOVIE, "cap3part1", ActionSubType::PART);
+    config.addComponent<ProductConfig>().chapters = {first, refused, third};
+    config.setActive(true);
+    ASSERT_EQ(ActionList::chapters.size(), 3u);
+    ActionList::currentChapterIndex = 0;
+    ActionList::chapters[0]->ProccessAction(true);
+    EXPECT_EQ(ActionList::currentChapterIndex, 2);
+    auto movie = MovieConfig::Consume();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->targetMovie, "cap3part1.mp4");
+    auto& save = Data::ActionListSave::getInstance();
+    EXPECT_EQ(save.currentChapterIndex(), 2);
+    EXPECT_EQ(save.currentActionIndex(), 0);
 }
 
 TEST(ProductConfigTest, NoneBeforeAnyWoke) {

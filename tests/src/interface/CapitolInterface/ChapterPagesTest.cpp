@@ -1,5 +1,6 @@
-// The authored chapter screen against the sample book's playlists: every element of every
-// page stands for an entry of its chapter, and every visual entry has its element.
+// The authored chapter screen against the sample book's playlists: the product
+// configuration refuses none of them, every element of every page stands for an entry of
+// its chapter, and every visual entry has its element.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "engine/platform/paths.h"
 #include "src/interface/CapitolInterface/CapitolInterface.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
+#include "src/interface/ProductConfig.h"
 
 namespace {
 
+using TavroUtils::Interface::ProductConfig;
 using TavroUtils::Interface::CapitolInterface::CapitolInterface;
 using TavroUtils::Interface::CapitolInterface::Element;
 using TavroUtils::Interface::InterfacePlayList::ActionList;
@@ -30,6 +33,18 @@ protected:
     std::filesystem::path data_;
     eng::Engine engine{eng::EngineOptions{std::filesystem::path(TAVRO_SOURCE_DIR) / "content", 3}};
 };
+
+TEST_F(ChapterPagesTest, TheShippedConfigurationRefusesNoChapter) {
+    eng::LogCapture log;
+    ASSERT_TRUE(engine.loadSceneNow("Init"));
+    ProductConfig* config = ProductConfig::getInstance();
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->chapters.empty());
+    EXPECT_EQ(ActionList::chapters.size(), config->chapters.size());
+    for (int c = 0; c < static_cast<int>(config->chapters.size()); ++c)
+        EXPECT_TRUE(ProductConfig::isChapterAvailable(c)) << "chapter " << c + 1;
+    EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty()) << log.texts(eng::LogLevel::Error)[0];
+}
 
 TEST_F(ChapterPagesTest, EveryPageMatchesItsChaptersPlaylist) {
     ASSERT_TRUE(engine.loadSceneNow("Init"));

@@ -157,6 +157,7 @@ protected:
         m.settings->sfxVolumeSlider = &control<eng::ui::Slider>(settingsObject, "Sfx");
         m.settings->voiceVolumeSlider = &control<eng::ui::Slider>(settingsObject, "Voice");
         m.settings->offlineVidToggle = &control<eng::ui::Toggle>(settingsObject, "Offline");
+        m.settings->messageBox = m.box;
 
         eng::Object& cuprinsObject = dialog("Cuprins");
         m.cuprins = &cuprinsObject.addComponent<UI::CuprinsCanvas>();
@@ -482,6 +483,11 @@ TEST_F(MainInterfaceTest, ClosingTheSettingsAfterAProgressResetMovesTheMarkerToC
     EXPECT_EQ(m.menu->activeCanvas.get(), m.settings);
     EXPECT_FALSE(pointerOn());
     m.settings->resetProgressButton->click();
+    ASSERT_TRUE(m.shown(m.box)) << "the reset asks first";
+    m.box->yesButton->click();
+    engine.step(0.05f);
+    ASSERT_FALSE(m.shown(m.box));
+    EXPECT_EQ(m.menu->activeCanvas.get(), m.settings) << "the question is the dialog's own";
     m.settings->closeButton->click();
     engine.step(0.05f);
     EXPECT_FALSE(pointerOn()) << "two frames after the close";
@@ -729,8 +735,18 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
         EXPECT_TRUE(dialog.qualityText && dialog.qualityButtons[0] && dialog.qualityButtons[1] &&
                     dialog.applyButton && dialog.closeButton && dialog.resetProgressButton &&
                     dialog.sfxVolumeSlider && dialog.voiceVolumeSlider && dialog.offlineVidToggle);
+        EXPECT_EQ(dialog.messageBox.get(), menu->messageBox.get());
         click(*menu->settingsButton);
         EXPECT_TRUE(menu->settingsCanvas->object().activeSelf());
+        // The reset asks in the box over the dialog; no keeps the progress.
+        menu->settingsCanvas->resetProgressButton->click();
+        EXPECT_TRUE(menu->messageBox->object().activeSelf());
+        EXPECT_EQ(menu->messageBox->textField->text(),
+                  LanguageProvider::currentLanguage->getText("RESET_PROGRESS_QUESTION"));
+        menu->messageBox->noButton->click();
+        engine.step(0.02f);
+        EXPECT_FALSE(menu->messageBox->object().activeSelf());
+        EXPECT_EQ(progress.currentChapterIndex(), 3);
         ASSERT_TRUE(menu->settingsCanvas->closeButton);
         menu->settingsCanvas->closeButton->click();
         for (int i = 0; i < 3; ++i) engine.step(0.02f);

@@ -19,6 +19,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/paths.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "src/data/ActionListSave.h"
@@ -36,6 +37,7 @@
 #include "src/interface/Menu/SiteButton.h"
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/interface/ProductConfig.h"
 #include "src/interface/data/SaveDataManager.h"
 #include "src/sound/SoundManager.h"
 #include "tests/src/interface/interface_test_support.h"
@@ -159,6 +161,59 @@ TEST_F(MenuButtonsTest, AChapterButtonWithoutANumberFailsAndNothingHappens) {
     EXPECT_EQ(log.texts(eng::LogLevel::Error).size(), 1u);
     EXPECT_EQ(ActionList::currentChapterIndex, 2);
     EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(MenuButtonsTest, ARefusedChaptersButtonIsDimmedAndOpensNothingWhileTheOthersKeepTheirs) {
+    ActionList::chapters.clear();
+    eng::Object& config = engine.createObject("CONFIG_DEBUG");
+    config.setActive(false);
+    auto chapter = [](const char* target) {
+        CapitolList list(1);
+        list[0] = InterfaceAction(ActionType::MOVIE, target, ActionSubType::PART);
+        return list;
+    };
+    CapitolList refused(1);
+    refused[0] = InterfaceAction(ActionType::NONE, "", ActionSubType::NONE);
+    config.addComponent<ProductConfig>().chapters = {chapter("cap1part1"), refused,
+                                                     chapter("cap3part1")};
+    config.setActive(true);
+    log.clear();
+
+    auto button = [&](const std::string& name) -> eng::Object& {
+        eng::Object& o = engine.createObject(name);
+        o.addComponent<eng::SpriteRenderer>().setColor({1, 0.5f, 0.5f, 1});
+        o.addComponent<eng::CircleCollider2D>();
+        o.addComponent<CapButton>();
+        engine.createObject("Label", &o).addComponent<eng::WorldText>().setColor({0, 0, 1, 1});
+        return o;
+    };
+    eng::Object& cap2 = button("cap2");
+    eng::Object& cap3 = button("cap3");
+    eng::Object& cap4 = button("cap4");  // no such chapter
+    engine.step(0.02f);
+    auto dimmed = [](eng::Object& o) {
+        const eng::Color sprite = o.getComponent<eng::SpriteRenderer>()->color();
+        const eng::Color label = o.children()[0]->getComponent<eng::WorldText>()->color();
+        return sprite.a < 1 && label.a < 1;
+    };
+    EXPECT_TRUE(dimmed(cap2));
+    EXPECT_TRUE(dimmed(cap4));
+    EXPECT_FALSE(dimmed(cap3));
+    EXPECT_EQ(cap2.getComponent<eng::SpriteRenderer>()->color(),
+              (eng::Color{1, 0.5f, 0.5f, CapButton::UNAVAILABLE_TINT.a}))
+        << "its own colour, faded";
+
+    ActionList::currentChapterIndex = 0;
+    for (eng::Object* unavailable : {&cap2, &cap4}) {
+        send(*unavailable, MouseEventType::CLICK);
+        EXPECT_TRUE(requests.empty()) << unavailable->name();
+        EXPECT_EQ(ActionList::currentChapterIndex, 0) << unavailable->name();
+    }
+    send(cap3, MouseEventType::CLICK);
+    EXPECT_THAT(requests, ::testing::ElementsAre(TargetType::CAPITOL));
+    ASSERT_NE(ActionList::currentChapter(), nullptr);
+    EXPECT_EQ(ActionList::currentChapter()->getActionAt(0)->target, "cap3part1")
+        << "chapter 3's button opens chapter 3's playlist";
 }
 
 TEST_F(MenuButtonsTest, AUiToolkitChapterButtonOpensOnItsOwnClick) {

@@ -195,7 +195,7 @@ TEST_F(DialogTest, TheTableOfContentsTellsTheMenuATenthOfASecondAfterItCloses) {
 class SettingsDialogTest : public DialogTest {
 protected:
     void SetUp() override {
-        eng::platform::setQualityLevelNames({"Jos", "Mediu", "Sus"});
+        eng::platform::setQualityLevelNames({"Low", "Medium", "High"});
         store = &TavroUtils::Interface::Data::SaveDataManager::getInstance();
         TavroUtils::Data::SettingsFactory::setSettingsReference(*store);
         store->setSfxVolume(0.3f);
@@ -217,6 +217,13 @@ protected:
         settings->voiceVolumeSlider = &control<eng::ui::Slider>(o, "Voice");
         settings->offlineVidToggle = &control<eng::ui::Toggle>(o, "Offline");
         settings->offlineVidToggle->object().setActive(false);
+        eng::Object& boxObject = dialog("MessageBox");
+        box = &boxObject.addComponent<MessageBox>();
+        box->yesButton = &control<eng::ui::Button>(boxObject, "Yes");
+        box->noButton = &control<eng::ui::Button>(boxObject, "No");
+        box->okButton = &control<eng::ui::Button>(boxObject, "Ok");
+        box->textField = &control<eng::ui::Text>(boxObject, "Text");
+        settings->messageBox = box;
         settings->ElementClosed.add([this](InterfaceCanvasElement&) { ++closed; });
         store->SettingsChanged.add([this](SettingsType t) { writes.push_back(t); });
         engine.step(STEP);
@@ -225,6 +232,7 @@ protected:
     TavroUtils::Interface::Data::SaveDataManager* store = nullptr;
     eng::Object* dialogObject = nullptr;
     SettingsCanvas* settings = nullptr;
+    MessageBox* box = nullptr;
     std::vector<SettingsType> writes;
     int closed = 0;
 };
@@ -238,7 +246,7 @@ TEST_F(SettingsDialogTest, OpeningShowsTheStoredValuesAndWritesNothing) {
         EXPECT_FLOAT_EQ(settings->voiceVolumeSlider->value(), 0.6f);
         EXPECT_TRUE(settings->offlineVidToggle->isOn());
         EXPECT_TRUE(settings->offlineVidToggle->object().activeSelf());
-        EXPECT_EQ(settings->qualityText->text(), "Mediu");
+        EXPECT_EQ(settings->qualityText->text(), "Medie");
         EXPECT_EQ(settings->currentQualityIndex, 1);
         settings->closeMe();
     }
@@ -262,7 +270,7 @@ TEST_F(SettingsDialogTest, MovingAVolumeSliderWritesTheSettingAndTheLayerAtOnce)
 TEST_F(SettingsDialogTest, ClosingWithoutApplyKeepsQualityAndOfflineStorage) {
     settings->Activate();
     settings->qualityButtons[1]->click();
-    EXPECT_EQ(settings->qualityText->text(), "Sus");
+    EXPECT_EQ(settings->qualityText->text(), "Înaltă");
     settings->qualityButtons[1]->click();
     EXPECT_EQ(settings->currentQualityIndex, 2) << "no step beyond the highest level";
     settings->offlineVidToggle->click();
@@ -279,7 +287,7 @@ TEST_F(SettingsDialogTest, ApplyStoresQualityAndOfflineStorageAndClosesATenthOfA
     settings->Activate();
     for (int i = 0; i < 3; ++i) settings->qualityButtons[0]->click();
     EXPECT_EQ(settings->currentQualityIndex, 0) << "no step below the lowest level";
-    EXPECT_EQ(settings->qualityText->text(), "Jos");
+    EXPECT_EQ(settings->qualityText->text(), "Scăzută");
     settings->offlineVidToggle->click();
     settings->applyButton->click();
     EXPECT_FALSE(store->OfflineVideoStorage());
@@ -293,20 +301,69 @@ TEST_F(SettingsDialogTest, ApplyStoresQualityAndOfflineStorageAndClosesATenthOfA
     EXPECT_FALSE(dialogObject->activeSelf());
 }
 
-TEST_F(SettingsDialogTest, ResettingTheProgressStoresChapterOnesFirstEntry) {
+TEST_F(SettingsDialogTest, QualityLevelsShowInRomanianWhileTheStoreKeepsTheEnginesNames) {
+    settings->Activate();
+    EXPECT_EQ(settings->qualityText->text(), "Medie");
+    settings->qualityButtons[1]->click();
+    EXPECT_EQ(settings->qualityText->text(), "Înaltă");
+    settings->applyButton->click();
+    EXPECT_EQ(store->QualityLevel(), 2);
+    EXPECT_EQ(store->QualityLevelName(), "High") << "the stored value is the engine's";
+    run(5 * STEP);
+    settings->Activate();
+    EXPECT_EQ(settings->qualityText->text(), "Înaltă");
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+
+    // A level the table has no text for shows its own name, and the log says so.
+    eng::platform::setQualityLevelNames({"Low", "Medium", "High", "Ultra"});
+    settings->qualityButtons[1]->click();
+    EXPECT_EQ(settings->qualityText->text(), "Ultra");
+    EXPECT_TRUE(log.contains(eng::LogLevel::Warning, "Invalid language label!"));
+}
+
+TEST_F(SettingsDialogTest, TheResetAsksFirstAndOnlyYesStoresChapterOnesFirstEntry) {
+    using Data = TavroUtils::Interface::Data::ActionListSave;
+    for (const auto& [answer, resets] :
+         {std::pair{Button::NO, false}, std::pair{Button::YES, true}}) {
+        SCOPED_TRACE(resets ? "yes" : "no");
+        auto& progress = Data::getInstance();
+        progress.setCurrentChapterIndex(3);
+        progress.setCurrentActionIndex(5);
+        progress.applySettingsChange();
+        settings->Activate();
+        settings->resetProgressButton->click();
+        EXPECT_EQ(progress.currentChapterIndex(), 3) << "nothing before the answer";
+        ASSERT_TRUE(box->object().activeSelf());
+        EXPECT_EQ(box->currentType, Type::YES_NO);
+        EXPECT_EQ(box->textField->text(),
+                  "Vrei să pornești cartea de la început? Tot ce ai parcurs până acum se va "
+                  "pierde.");
+        (answer == Button::YES ? box->yesButton : box->noButton)->click();
+        engine.step(STEP);
+        EXPECT_FALSE(box->object().activeSelf());
+        EXPECT_TRUE(dialogObject->activeSelf()) << "the settings stay open";
+        EXPECT_FALSE(pointerOn()) << "the settings still hold the pointer";
+        Data::instance.reset();
+        auto& reread = Data::getInstance();
+        EXPECT_EQ(reread.currentChapterIndex(), resets ? 0 : 3) << "as saved";
+        EXPECT_EQ(reread.currentActionIndex(), resets ? 0 : 5);
+        settings->closeMe();
+    }
+    EXPECT_EQ(closed, 2) << "the box does not close the settings";
+}
+
+TEST_F(SettingsDialogTest, WithoutAMessageBoxTheResetIsRefused) {
     auto& progress = TavroUtils::Interface::Data::ActionListSave::getInstance();
-    progress.setCurrentChapterIndex(3);
-    progress.setCurrentActionIndex(5);
+    progress.setCurrentChapterIndex(2);
     progress.applySettingsChange();
+    settings->messageBox.reset();
     settings->Activate();
     settings->resetProgressButton->click();
-    EXPECT_EQ(progress.currentChapterIndex(), 0);
-    EXPECT_EQ(progress.currentActionIndex(), 0);
     engine.step(STEP);
-    TavroUtils::Interface::Data::ActionListSave::instance.reset();
-    auto& reread = TavroUtils::Interface::Data::ActionListSave::getInstance();
-    EXPECT_EQ(reread.currentChapterIndex(), 0) << "saved, not only in memory";
-    EXPECT_EQ(reread.currentActionIndex(), 0);
+    EXPECT_EQ(progress.currentChapterIndex(), 2);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error,
+                             "The settings dialog has no message box to ask "
+                             "before it resets the progress"));
 }
 
 }  // namespace
