@@ -12,6 +12,7 @@
 #include "engine/platform/durable_files.h"
 #include "engine/platform/free_space.h"
 #include "engine/platform/paths.h"
+#include "src/data/DownloadFileName.h"
 #include "src/data/SettingsFactory.h"
 #include "src/interface/LanguageTables.h"
 #include "src/interface/Navigation/Navigator.h"
@@ -28,13 +29,6 @@ ENG_STATIC_RESET([] { VideoDownloader::VideoState = VideoDownloader::State::CEHC
 namespace {
 
 constexpr const char* LIST_NAME = "list.json";
-
-// A listed name becomes a path in the persistent-data folder: only a plain file name may.
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find("..") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
 
 // Whether the file is there with exactly `size` bytes.
 bool hasSize(const fs::path& file, std::int64_t size) {
