@@ -1,8 +1,8 @@
 // libFuzzer target over the product's configuration as the first scene sets it: the bytes
 // are the fields of its ProductConfig component, built like a scene's and woken, which
 // turns the chapters into playlists. Besides crashes and sanitizer reports it checks that
-// - exactly the chapters with an entry that is not NONE become playlists, in order, with
-//   their entries as read;
+// - every chapter up to the last one with an entry that is not NONE becomes a playlist, in
+//   order, with its entries as read, and a refused one before it an empty playlist;
 // - every playlist can be walked from its first entry to its last;
 // - every entry that stands for an element of the chapter screen is found again from that
 //   element.
@@ -84,15 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ProductConfig* config = ProductConfig::getInstance();
     if (!config) std::abort();
-    std::size_t next = 0;
-    for (const CapitolList& chapter : config->chapters) {
-        if (!playable(chapter.elements)) continue;
-        if (next >= ActionList::chapters.size() ||
-            !sameEntries(*ActionList::chapters[next], chapter.elements))
-            std::abort();
-        walk(*ActionList::chapters[next]);
-        ++next;
+    // Every chapter up to the last playable one keeps its place: a refused one as an empty
+    // playlist, so that the later chapters keep their numbers.
+    std::size_t kept = config->chapters.size();
+    while (kept > 0 && !playable(config->chapters[kept - 1].elements)) --kept;
+    if (ActionList::chapters.size() != kept) std::abort();
+    for (std::size_t i = 0; i < kept; ++i) {
+        const CapitolList& chapter = config->chapters[i];
+        ActionList& list = *ActionList::chapters[i];
+        if (!playable(chapter.elements)) {
+            if (list.count() != 0) std::abort();
+            continue;
+        }
+        if (!sameEntries(list, chapter.elements)) std::abort();
+        walk(list);
     }
-    if (next != ActionList::chapters.size()) std::abort();
     return 0;
 }
