@@ -87,10 +87,10 @@ private:
     bool layerCovers(Vec2 screen) const;
     void routeToLayers(Engine& engine);
     Collider2D* worldHit(Engine& engine, Vec2 world, Vec2 screen);
+    bool listens(const Object& object);
 
     std::vector<PointerLayer*> layers_;
     bool coveredThisFrame_ = false;  // a press or release of this frame was on a layer
-    bool listens(const Object& object);
 
     WorldRank rank_;
     // Whether a component type listens, found once per type: a crowded point asks it of

@@ -85,13 +85,12 @@ IMouseEventSystem* MouseEventProccessor::firstListener(eng::Object& object) {
 
 namespace {
 
-// What ranks a hit, read once per hit.
+// What ranks a hit, read once per hit: a collider above none, a listening object above one
+// that does not listen, then the listener's own rank (drawn, layer, order).
 struct HitRank {
     bool present = false;
     bool listens = false;
-    bool drawn = false;
-    int layer = 0;
-    int order = 0;
+    eng::PointerRank drawn;
 };
 
 HitRank rankOf(const eng::Collider2D* hit) {
@@ -99,25 +98,15 @@ HitRank rankOf(const eng::Collider2D* hit) {
     if (!hit) return r;
     r.present = true;
     r.listens = hasListener(hit->object());
-    if (!r.listens) return r;
-    if (const auto* sprite = spriteOf(hit->object())) {
-        r.drawn = true;
-        r.layer = MouseEventProccessor::getIntFromEnd(sprite->sortingLayerName());
-        r.order = sprite->sortingOrder();
-    }
+    if (r.listens) r.drawn = MouseEventProccessor::rankOfListener(*hit);
     return r;
 }
 
 int compare(const HitRank& a, const HitRank& b) {
     if (a.present != b.present) return a.present ? 1 : -1;
-    if (!a.present) return 0;
     if (a.listens != b.listens) return a.listens ? 1 : -1;
-    if (!a.listens) return 0;
-    if (a.drawn != b.drawn) return a.drawn ? 1 : -1;
-    if (!a.drawn) return 0;
-    if (a.layer != b.layer) return a.layer < b.layer ? -1 : 1;
-    if (a.order != b.order) return a.order < b.order ? -1 : 1;
-    return 0;
+    const auto order = a.drawn <=> b.drawn;
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #                                 $server_port and $work (a scratch folder); stops the
 #                                 server and removes the folder on exit. The options go to
 #                                 the server (its faults, tools/content-server/server_options.h)
+#   fail MESSAGE...               prints FAIL and the message, then the last lines of the
+#                                 run's log in $out when a test has set it, and exits 1
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 start_book_env() {
@@ -33,4 +35,11 @@ start_book_env() {
     done
     sed "s#//127.0.0.1:8765/#//127.0.0.1:$server_port/#g" "$repo_root/content/scenes/Init.json" \
         >"$content/scenes/Init.json"
+}
+
+out=""
+fail() {
+    echo "FAIL: $*"
+    [ -z "$out" ] || printf 'The run ended with:\n%s\n' "$(tail -n 25 <<<"$out")"
+    exit 1
 }

@@ -15,12 +15,6 @@ list="$repo_root/content/server/list.json"
 stalled=$(jq -r '.file0.name' "$list")
 start_book_env "$tavro" --stall "$stalled=2000"
 data="$work/data"
-out=""
-fail() {
-    echo "FAIL: $*"
-    [ -z "$out" ] || printf 'The run ended with:\n%s\n' "$(tail -n 25 <<<"$out")"
-    exit 1
-}
 
 [ -n "$stalled" ] && [ "$stalled" != null ] || fail "no first file in $list"
 scene="$content/scenes/VideoDownloader.json"

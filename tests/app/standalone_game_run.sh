@@ -10,12 +10,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/book_env.sh"
 start_book_env "$tavro"
 data="$work/data"
-out=""
-fail() {
-    echo "FAIL: $*"
-    [ -z "$out" ] || printf 'The run ended with:\n%s\n' "$(tail -n 25 <<<"$out")"
-    exit 1
-}
 
 out=$("$tavro" --headless --scene cap1game1 --content "$content" --data-dir "$data" --seed 3 \
     --script "$here/close_game.json" --max-seconds 12 2>&1) || fail "the run exited $?"
