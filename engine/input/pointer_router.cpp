@@ -40,10 +40,7 @@ void PointerRouter::routeToLayers(Engine& engine) {
     if (layers_.empty()) return;
     for (const InputEvent& e : Input::of(engine).frameEvents()) {
         // The pointer stream only: the first finger is in it already, as the pointer.
-        if (e.isTouch() ||
-            (e.type != InputEventType::PointerDown && e.type != InputEventType::PointerMove &&
-             e.type != InputEventType::PointerUp))
-            continue;
+        if (e.isTouch() || !e.isPointer()) continue;
         // Asked before the layer acts: a click that closes a dialog must not fall through
         // to what the dialog covered.
         if (e.type != InputEventType::PointerMove && layerCovers(e.position))

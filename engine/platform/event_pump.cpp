@@ -19,11 +19,6 @@ std::uint32_t buttonBit(int button) {
     return button >= 0 && button < 32 ? 1u << button : 0;
 }
 
-bool isPointer(const InputEvent& e) {
-    return e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
-           e.type == InputEventType::PointerUp;
-}
-
 bool deviceListed(SDL_TouchID device) {
     for (int i = 0, n = SDL_GetNumTouchDevices(); i < n; ++i)
         if (SDL_GetTouchDevice(i) == device) return true;
@@ -167,7 +162,7 @@ void EventPump::deliver(const InputEvent& e) {
     if (e.isTouch()) {
         touched.raise(e);
         deliverPointerOfTouch(e);
-    } else if (isPointer(e)) {
+    } else if (e.isPointer()) {
         deliverMouse(e);
     } else {
         received.raise(e);

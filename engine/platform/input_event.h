@@ -32,6 +32,11 @@ struct InputEvent {
     int finger = mouseFinger;
 
     bool isTouch() const { return touch != TouchAction::None; }
+    // A press, move or release (of the mouse or of a finger).
+    bool isPointer() const {
+        return type == InputEventType::PointerDown || type == InputEventType::PointerMove ||
+               type == InputEventType::PointerUp;
+    }
 
     static InputEvent pointerDown(Vec2 p, int button = 1) {
         return {InputEventType::PointerDown, p, button, 0, {}, TouchAction::None, mouseFinger};

@@ -13,11 +13,6 @@
 namespace eng::ui {
 namespace {
 
-bool isPointer(const InputEvent& e) {
-    return e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
-           e.type == InputEventType::PointerUp;
-}
-
 void collect(const Object& o, std::vector<Graphic*>& out) {
     if (!o.activeInHierarchy()) return;
     for (Component* c : o.components())
@@ -33,7 +28,7 @@ UiSystem::UiSystem(Engine& engine)
       render_(engine.system<RenderSystem>()) {
     if (EventPump* p = pump_.get())
         listenToken_ = p->received.add([this](const InputEvent& e) {
-            if (!isPointer(e)) handle(e);
+            if (!e.isPointer()) handle(e);
         });
     router_->addLayer(*this);
     if (RenderSystem* r = render_.get()) r->addOverlay(*this);
