@@ -1,7 +1,6 @@
 #include "engine/core/engine.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -314,19 +313,6 @@ void Engine::performSceneRequests() {
 bool Engine::loadSceneNow(const std::string& name) {
     return replaceScene(name);
 }
-
-namespace {
-// Reads and parses a content file; throws SceneError naming it.
-Json readJsonFile(const std::filesystem::path& full, const std::string& label) {
-    std::ifstream in(full, std::ios::binary);
-    if (!in) throw SceneError("Scene file \"" + label + "\" cannot be read");
-    try {
-        return Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw SceneError("Scene file \"" + label + "\": not valid JSON: " + e.what());
-    }
-}
-}  // namespace
 
 bool Engine::replaceScene(const std::string& name) {
     const std::string label = "scenes/" + name + ".json";

@@ -1,5 +1,6 @@
 #include "engine/core/scene_builder.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -7,6 +8,16 @@
 #include "engine/core/object.h"
 
 namespace eng {
+
+Json readJsonFile(const std::filesystem::path& full, const std::string& label) {
+    std::ifstream in(full, std::ios::binary);
+    if (!in) throw SceneError("Scene file \"" + label + "\" cannot be read");
+    try {
+        return Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        throw SceneError("Scene file \"" + label + "\": not valid JSON: " + e.what());
+    }
+}
 namespace {
 const std::set<std::string, std::less<>> OBJECT_KEYS = {
     "name",       "active",   "position", "rotation", "scale", "keepAcrossScenes",

@@ -22,6 +22,7 @@
 // References are paths whose first name is a root object or a template of the same file
 // ("HUD/Hearts"); in a template file, the first name is the template's root.
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,9 @@ class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Reads and parses a scene or template file; throws SceneError naming it by `label`.
+Json readJsonFile(const std::filesystem::path& full, const std::string& label);
 
 class SceneBuilder : public LoadContext {
 public:

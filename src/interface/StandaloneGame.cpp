@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-
 #include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
@@ -25,14 +24,10 @@ using InterfacePlayList::ActionList;
 // product configuration; the load of the scene itself reports a broken file.
 std::vector<CapitolList> authoredChapters(eng::Engine& engine, const std::string& firstScene) {
     const std::string label = "scenes/" + firstScene + ".json";
-    std::ifstream in(engine.contentRoot() / label, std::ios::binary);
-    if (!in) return {};
-    const eng::Json doc = eng::Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) return {};
     std::vector<std::unique_ptr<eng::Object>> roots;
     try {
         eng::SceneBuilder builder(engine, label);
-        builder.buildScene(doc);
+        builder.buildScene(eng::readJsonFile(engine.contentRoot() / label, label));
         for (eng::Object* root : builder.takeRoots()) roots.emplace_back(root);
     } catch (const eng::SceneError&) {
         return {};
