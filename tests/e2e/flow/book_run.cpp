@@ -36,15 +36,9 @@ bool loading() {
 
 }  // namespace
 
-std::string pathOf(const eng::Object& object) {
-    std::string path = object.name();
-    for (const eng::Object* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
-
 BookRun::BookRun(const std::filesystem::path& content, const std::filesystem::path& data,
                  const content_server::ContentServerProcess& server, const std::string& scene)
-    : host_(headless(content, data)) {
+    : host_(headless(content, data)), hand_(host_.engine(), host_.pump(), [this] { frame(); }) {
     if (!host_.openScene(scene)) throw std::runtime_error("the first scene did not open");
     auto* config = TavroUtils::Interface::ProductConfig::getInstance();
     if (!config) throw std::runtime_error("the first scene has no product configuration");
@@ -83,18 +77,11 @@ bool BookRun::playing(const std::string& movie, double seconds) {
 }
 
 void BookRun::tap(const std::string& path) {
-    // Pressed in one frame and released in the next, as the script driver does.
-    const eng::Vec2 at = eng::ScriptDriver::screenPointOf(path);
-    eng::EventPump& pump = host_.pump();
-    pump.inject(eng::InputEvent::pointerMove(at));
-    pump.inject(eng::InputEvent::pointerDown(at));
-    frame();
-    pump.inject(eng::InputEvent::pointerUp(at));
-    frame();
+    hand_.tap(path);
 }
 
 void BookRun::tap(const eng::Object& object) {
-    tap(pathOf(object));
+    hand_.tap(object);
 }
 
 TavroUtils::Interface::Video::FullscreenPlayer* BookRun::player() {

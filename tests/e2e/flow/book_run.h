@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/book_host.h"
+#include "tests/games/play/GameHand.h"
 #include "tools/content-server/content_server_process.h"
 
 namespace Games::cap1game1 {
@@ -45,6 +46,9 @@ public:
     void tap(const std::string& path);
     void tap(const eng::Object& object);
 
+    // A hand on the open game for scripted play (tests/games/play/Winners.h).
+    tavro_test::GameHand& hand() { return hand_; }
+
     TavroUtils::Interface::Video::FullscreenPlayer* player();
     // The file or address the player opened last; "" without a player.
     std::string playerSource();
@@ -59,9 +63,9 @@ private:
     bool padEnabled();
 
     tavro::BookHost host_;
+    tavro_test::GameHand hand_;
 };
 
-// The object's path from its scene's root, as findObject takes it.
-std::string pathOf(const eng::Object& object);
+using tavro_test::pathOf;
 
 }  // namespace BookFlow

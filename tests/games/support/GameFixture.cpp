@@ -44,6 +44,7 @@ GameFixture::GameFixture(std::string scene, Content content, std::uint64_t seed)
     options.seed = seed;
     options.sdlEvents = true;  // so that tests can touch the screen through SDL's queue
     host_ = std::make_unique<tavro::BookHost>(options);
+    hand_.emplace(host_->engine(), host_->pump(), [this] { run(STEP); });
 }
 
 GameFixture::~GameFixture() {

@@ -30,6 +30,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "src/interface/MainGameScript.h"
+#include "tests/games/play/GameHand.h"
 
 namespace tavro_test {
 
@@ -71,6 +72,10 @@ protected:
     void pressAndRelease(const std::string& path, float held,
                          std::optional<eng::Vec2> releaseAt = std::nullopt);
 
+    // A hand on the game for scripted play (tests/games/play/Winners.h); its frames are this
+    // fixture's steps.
+    GameHand& hand() { return *hand_; }
+
     // Won or lost once the game asked for its end (die), else Playing.
     Outcome outcome() const;
     // The outro the game's end asked for ("c1o1g.mp4"), or "".
@@ -84,6 +89,7 @@ private:
     std::string scene_;
     std::filesystem::path root_;
     std::unique_ptr<tavro::BookHost> host_;
+    std::optional<GameHand> hand_;
     eng::Ref<TavroUtils::Interface::MainGameScript> script_;
     std::optional<int> endState_;
     std::string outro_;

@@ -1,0 +1,69 @@
+#include "tests/games/play/GameHand.h"
+
+#include "engine/input/script_driver.h"
+
+namespace tavro_test {
+
+void GameHand::run(float seconds) {
+    const double end = engine_.time().now() + seconds;
+    while (engine_.time().now() < end - 1e-6) frame();
+}
+
+bool GameHand::runUntil(const std::function<bool()>& done, float seconds) {
+    const double end = engine_.time().now() + seconds;
+    while (!done() && engine_.time().now() < end) frame();
+    return done();
+}
+
+void GameHand::tap(const std::string& path) {
+    const eng::Vec2 at = pointOf(path);
+    move(at);
+    down(at);
+    frame();
+    up(at);
+    frame();
+}
+
+void GameHand::tap(const eng::Object& object) {
+    tap(pathOf(object));
+}
+
+void GameHand::down(eng::Vec2 at) {
+    pump_.inject(eng::InputEvent::pointerDown(at));
+}
+
+void GameHand::move(eng::Vec2 at) {
+    pump_.inject(eng::InputEvent::pointerMove(at));
+}
+
+void GameHand::up(eng::Vec2 at) {
+    pump_.inject(eng::InputEvent::pointerMove(at));
+    pump_.inject(eng::InputEvent::pointerUp(at));
+}
+
+eng::Vec2 GameHand::pointOf(const std::string& path) {
+    return eng::ScriptDriver::screenPointOf(path);
+}
+
+void GameHand::keyDown(int keyCode) {
+    pump_.inject(eng::InputEvent::keyDown(keyCode));
+}
+
+void GameHand::keyUp(int keyCode) {
+    pump_.inject(eng::InputEvent::keyUp(keyCode));
+}
+
+void GameHand::key(int keyCode) {
+    keyDown(keyCode);
+    frame();
+    keyUp(keyCode);
+    frame();
+}
+
+std::string pathOf(const eng::Object& object) {
+    std::string path = object.name();
+    for (const eng::Object* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+}  // namespace tavro_test

@@ -1,0 +1,60 @@
+#pragma once
+// A player's hand on a running game, for scripted play: taps on objects by path, a finger
+// that goes down, moves and lifts at screen points, keys, and game time. The same hand
+// plays a game alone (tests/games/support/GameFixture.h, exact steps of game time) and
+// inside its chapter in a whole-book run (tests/e2e/flow/book_run.h, frames as the
+// headless frame loop makes them), so one scripted win serves both.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/platform/event_pump.h"
+
+namespace tavro_test {
+
+class GameHand {
+public:
+    // `frame` runs one frame of the engine whose input `pump` feeds.
+    GameHand(eng::Engine& engine, eng::EventPump& pump, std::function<void()> frame)
+        : engine_(engine), pump_(pump), frame_(std::move(frame)) {}
+
+    eng::Engine& engine() { return engine_; }
+
+    // One frame.
+    void frame() { frame_(); }
+    // Frames until game time has gone on by `seconds`.
+    void run(float seconds);
+    // Frames until `done`, for at most `seconds` of game time; returns `done()`.
+    bool runUntil(const std::function<bool()>& done, float seconds);
+
+    // A finger's tap on the object at `path` (its collider, or a UI element's rectangle),
+    // pressed in one frame and lifted in the next.
+    void tap(const std::string& path);
+    void tap(const eng::Object& object);
+    // A finger at a screen point (pixels from the bottom-left corner); each call is
+    // delivered with the next frame.
+    void down(eng::Vec2 at);
+    void move(eng::Vec2 at);
+    void up(eng::Vec2 at);
+    // The screen point of the object at `path`, as a tap would touch it.
+    static eng::Vec2 pointOf(const std::string& path);
+
+    // A key (an SDL key code, SDLK_...) pressed or released with the next frame.
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+    // Pressed in one frame and released in the next.
+    void key(int keyCode);
+
+private:
+    eng::Engine& engine_;
+    eng::EventPump& pump_;
+    std::function<void()> frame_;
+};
+
+// The object's path from its scene's root, as findObject takes it.
+std::string pathOf(const eng::Object& object);
+
+}  // namespace tavro_test
