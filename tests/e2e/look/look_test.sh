@@ -50,14 +50,16 @@ cp -a "$content/." "$work/offline/"
 sed 's#/download/"#/missing/"#' "$init" >"$work/offline/scenes/Init.json"
 mv "$work/Init.json" "$init"
 
-# run NAME CONTENT OFFLINE SCRIPT: runs in the background into $work/NAME; the
-# run is ended once its last screenshot is saved, since the book goes on after the script.
+# run NAME CONTENT OFFLINE SCRIPT [SCENE]: runs in the background into $work/NAME, from the
+# first scene or from SCENE as `tavro --scene` opens it; the run is ended once its last
+# screenshot is saved, since the book goes on after the script.
 run() {
-    local dir="$work/$1"
+    local dir="$work/$1" start=()
+    [ -n "${5:-}" ] && start=(--scene "$5")
     mkdir -p "$dir/data" "$dir/shots"
     settings "$3" >"$dir/data/settings.sav"
     (cd "$dir/shots" && exec "$tavro" --headless --content "$2" --data-dir "$dir/data" --seed 7 \
-        --max-seconds 90 --script "$4" >"$dir/log" 2>&1) &
+        --max-seconds 90 "${start[@]}" --script "$4" >"$dir/log" 2>&1) &
     echo $! >"$dir/pid"
     pids+=($!)
 }
@@ -76,10 +78,34 @@ finish() {
 }
 
 mkdir -p "$work/shots"
+started=()
 run flow "$content" false "$here/flow.json"
 run offline "$work/offline" true "$here/message.json"
 finish offline message.png
 finish flow outro.png
+
+# Scenes on their own (the games mid-play, the magazine, the song player): scenes/NAME.json
+# plays in the scene NAME and saves NAME.png last; other shots it saves are named NAME_*.png.
+# Every shot is compared as the screens above, with the tolerance of a game frame.
+scene_scripts=("$here"/scenes/*.json)
+[ -e "${scene_scripts[0]}" ] || scene_scripts=()
+batch=0
+for script in "${scene_scripts[@]}"; do
+    name=$(basename "$script" .json)
+    run "scene-$name" "$content" false "$script" "$name"
+    started+=("$name")
+    if [ $((++batch % 4)) -eq 0 ]; then
+        for n in "${started[@]}"; do finish "scene-$n" "$n.png"; done
+        started=()
+    fi
+done
+for n in "${started[@]}"; do finish "scene-$n" "$n.png"; done
+for script in "${scene_scripts[@]}"; do
+    name=$(basename "$script" .json)
+    for shot in "$work/shots/$name.png" "$work/shots/${name}"_*.png; do
+        [ -e "$shot" ] && screens+=("$(basename "$shot" .png) 24 0.004")
+    done
+done
 
 mkdir -p "$output"
 rm -f "$output"/*.png
