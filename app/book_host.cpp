@@ -39,8 +39,8 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
     std::unique_ptr<eng::RenderTarget> target;
     try {
         if (options.headless) {
-            target =
-                std::make_unique<eng::HeadlessTarget>(project_.windowWidth, project_.windowHeight);
+            target = std::make_unique<eng::HeadlessTarget>(
+                project_.windowWidth, project_.windowHeight, !options.drawOnlyScreenshots);
         } else {
             window_.emplace(eng::WindowOptions{project_.productName, project_.windowWidth,
                                                project_.windowHeight});

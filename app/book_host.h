@@ -28,6 +28,9 @@ struct BookOptions {
     // Headless, also read SDL's own event queue (a window's pump always does): for tests
     // that put real touch and mouse events there.
     bool sdlEvents = false;
+    // Headless, draw only the frames saved as screenshots (a run of `tavro --headless`);
+    // tests that read the screen draw every frame.
+    bool drawOnlyScreenshots = false;
 };
 
 class BookHost {

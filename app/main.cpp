@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/book_host.h"
+#include "app/content_location.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -124,8 +125,13 @@ int main(int argc, char** argv) {
 
     std::optional<tavro::BookHost> book;
     try {
-        book.emplace(tavro::BookOptions{options.headless, options.contentDir, options.dataDir,
-                                        options.seed});
+        const std::string content = options.contentDir.empty()
+                                        ? tavro::bundledContent(tavro::executableDir()).string()
+                                        : options.contentDir;
+        eng::log::info("Reading the content from " + content);
+        tavro::BookOptions bookOptions{options.headless, content, options.dataDir, options.seed};
+        bookOptions.drawOnlyScreenshots = true;
+        book.emplace(bookOptions);
     } catch (const std::exception& e) {
         eng::log::error(e.what());
         return 1;

@@ -27,6 +27,8 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::render(Engine& engine) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    lastRenderSeconds_ = 0;
+    if (!target_->seen() && !screenshotDue(engine.time().time)) return;
     drawFrame();
     saveDueScreenshots(engine.time().time);
     target_->present();
@@ -87,6 +89,11 @@ void RenderSystem::drawCamera(Camera& camera, platform::ScreenSize screen) {
 
 void RenderSystem::requestScreenshot(double atTime, std::filesystem::path file) {
     screenshots_.push_back({atTime, std::move(file)});
+}
+
+bool RenderSystem::screenshotDue(double now) const {
+    return std::any_of(screenshots_.begin(), screenshots_.end(),
+                       [&](const Screenshot& s) { return s.atTime <= now; });
 }
 
 void RenderSystem::saveDueScreenshots(double now) {

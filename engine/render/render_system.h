@@ -39,7 +39,8 @@ public:
                  RenderSettings settings = {});
     ~RenderSystem() override;
 
-    // Draws, captures and presents a frame.
+    // Draws, captures and presents a frame; a frame that no one sees (render_target.h) and
+    // no screenshot is due for is not drawn.
     void render(Engine& engine) override;
     // Wall seconds the last render() took, drawing to presenting: what a frame spent on
     // drawing, told apart from the rest of Engine::step (bench/game_scenes.cpp).
@@ -72,6 +73,7 @@ private:
     };
 
     void drawCamera(Camera& camera, platform::ScreenSize screen);
+    bool screenshotDue(double now) const;
     void saveDueScreenshots(double now);
 
     Engine& engine_;

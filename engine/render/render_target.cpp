@@ -22,7 +22,8 @@ SurfacePtr RenderTarget::readPixels() const {
     return out;
 }
 
-HeadlessTarget::HeadlessTarget(int width, int height) : surface_(makeSurface(width, height)) {
+HeadlessTarget::HeadlessTarget(int width, int height, bool seen)
+    : surface_(makeSurface(width, height)), seen_(seen) {
     if (!surface_)
         throw std::runtime_error(std::string("Cannot make the drawing surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
@@ -37,7 +38,7 @@ HeadlessTarget::~HeadlessTarget() {
     renderer_ = nullptr;
 }
 
-WindowTarget::WindowTarget(Window& window) {
+WindowTarget::WindowTarget(Window& window) : window_(window) {
     renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
         log::warning(std::string("No accelerated renderer (") + SDL_GetError() +
@@ -46,6 +47,10 @@ WindowTarget::WindowTarget(Window& window) {
     }
     if (!renderer_)
         throw WindowError(std::string("Cannot draw into the window: ") + SDL_GetError());
+}
+
+bool WindowTarget::seen() const {
+    return (SDL_GetWindowFlags(window_.sdl()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 platform::ScreenSize WindowTarget::size() const {

@@ -21,6 +21,8 @@ public:
     // The drawable size in pixels.
     virtual platform::ScreenSize size() const = 0;
     virtual void present() = 0;
+    // Whether anyone sees the frames drawn here; frames no one sees are not drawn.
+    virtual bool seen() const { return true; }
     // The pixels of the frame drawn last.
     SurfacePtr readPixels() const;
 
@@ -30,15 +32,18 @@ protected:
 
 class HeadlessTarget : public RenderTarget {
 public:
-    // Throws std::runtime_error when the surface cannot be made.
-    HeadlessTarget(int width, int height);
+    // Throws std::runtime_error when the surface cannot be made. An unseen target (a
+    // headless run of the book) is drawn only for the frames saved as screenshots.
+    HeadlessTarget(int width, int height, bool seen = true);
     ~HeadlessTarget() override;
     platform::ScreenSize size() const override { return {surface_->w, surface_->h}; }
     // Runs the queued drawing into the surface.
     void present() override { SDL_RenderFlush(renderer_); }
+    bool seen() const override { return seen_; }
 
 private:
     SurfacePtr surface_;
+    bool seen_;
 };
 
 class WindowTarget : public RenderTarget {
@@ -47,6 +52,11 @@ public:
     explicit WindowTarget(Window& window);
     platform::ScreenSize size() const override;
     void present() override { SDL_RenderPresent(renderer_); }
+    // Not while the window is minimised or hidden.
+    bool seen() const override;
+
+private:
+    Window& window_;
 };
 
 }  // namespace eng

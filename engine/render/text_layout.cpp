@@ -55,12 +55,14 @@ void wrapParagraph(TTF_Font& font, const std::string& paragraph, int wrapWidth,
 TextBlock layoutText(TTF_Font& font, const std::string& text, int wrapWidth) {
     TextBlock block;
     block.lineHeight = TTF_FontLineSkip(&font);
+    // Lines end with "\n", "\r\n" (texts written on Windows) or a lone "\r"; the font has no
+    // glyph for a carriage return.
     std::size_t pos = 0;
     while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
+        std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos) end = text.size();
         wrapParagraph(font, text.substr(pos, end - pos), wrapWidth, block.lines);
-        pos = end + 1;
+        pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     for (const std::string& line : block.lines)
         block.width = std::max(block.width, widthOf(font, line));

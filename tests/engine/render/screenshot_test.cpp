@@ -56,4 +56,22 @@ TEST_F(Screenshot, UnwritableFileIsAnError) {
               std::string::npos);
 }
 
+// A target no one sees (a headless run of the book) is drawn only for the frames saved as
+// screenshots: the surface stays as it was made until the shot is due.
+TEST(UnseenTarget, IsDrawnOnlyForTheFramesSavedAsScreenshots) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("tavro_unseen_test-" + std::to_string(::getpid()) + ".png");
+    eng::Engine engine{eng::EngineOptions{renderContent(), 7}};
+    auto& render = engine.addSystem(std::make_unique<eng::RenderSystem>(
+        engine, std::make_unique<eng::HeadlessTarget>(200, 100, false)));
+    engine.createObject("Main Camera").addComponent<eng::Camera>().setBackgroundColor({1, 1, 1, 1});
+    render.requestScreenshot(0.1, file);
+    engine.step(0.05f);
+    EXPECT_PRED2(closeColour, eng::pixelAt(*render.capture(), 10, 10), (eng::Color{0, 0, 0, 0}));
+    engine.step(0.05f);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+    EXPECT_PRED2(closeColour, eng::pixelAt(*render.capture(), 10, 10), WHITE);
+}
+
 }  // namespace

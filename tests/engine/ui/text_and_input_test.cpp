@@ -28,6 +28,18 @@ protected:
     }
 };
 
+// The download screen's status is "text\r\n42%": a carriage return ends a line as a line
+// feed does, and is never drawn as a missing glyph.
+TEST_F(TextTest, EveryLineEndingBreaksTheLineAndNoneIsDrawn) {
+    TTF_Font& font = *eng::Font::standard()->atSize(24);
+    for (const char* text : {"Se descarcă\n42%", "Se descarcă\r\n42%", "Se descarcă\r42%"}) {
+        const eng::TextBlock b = eng::layoutText(font, text, 1000);
+        EXPECT_EQ(b.lines, (std::vector<std::string>{"Se descarcă", "42%"})) << text;
+    }
+    EXPECT_EQ(eng::layoutText(font, "a\r\n\r\nb", 1000).lines,
+              (std::vector<std::string>{"a", "", "b"}));
+}
+
 TEST_F(TextTest, BestFitIsTheLargestSizeThatFits) {
     const Vec2 box{300, 80};
     auto& t = text("Împărțirea și înmulțirea", box);

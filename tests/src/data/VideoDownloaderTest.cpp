@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/text.h"
 #include "src/data/GenericDownloadList.h"
@@ -383,6 +384,17 @@ TEST_F(VideoDownloaderTest, AListFetchThatOutlivesTheSceneIsHarmless) {
     for (int i = 0; i < 5; ++i) engine.step(0.05f);
     EXPECT_EQ(VideoDownloader::VideoState, State::CEHCK_NOT_RUN);
     EXPECT_THAT(stored(), ElementsAre());
+}
+
+// A headless frame loop runs unpaced whenever the wall clock is free: the list fetch must
+// hold it from the frame that starts it, not only once its thread is under way.
+TEST_F(VideoDownloaderTest, TheWallClockIsHeldFromTheFrameTheListFetchStartsUntilItEnds) {
+    serve({{"a.mp4", "AA"}}, {"--delay", "list.json=300"});
+    start();
+    engine.step(0.05f);
+    EXPECT_TRUE(eng::wallClockHeld());
+    ASSERT_TRUE(runToInterface());
+    EXPECT_FALSE(eng::wallClockHeld());
 }
 
 TEST(VideoDownloaderScene, WiresTheListTheStatusTextAndTheBar) {

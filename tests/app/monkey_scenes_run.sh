@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# 3,000 random actions of the monkey started in each scene of the book (the games, the
+# menus, the players), each run with its own data folder: every run ends with status 0,
+# makes all its actions, and logs no error of the sanitizers. Runs go four at a time.
+#   monkey_scenes_run.sh TAVRO
+set -u
+tavro="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/book_env.sh"
+start_book_env "$tavro"
+
+actions=3000
+one_run() {
+    local scene="$1" dir="$work/monkey-$1" rc
+    mkdir -p "$dir/data"
+    "$tavro" --headless --scene "$scene" --content "$content" --data-dir "$dir/data" \
+        --monkey "$actions" --seed 11 --max-seconds 5000 >"$dir/log" 2>&1
+    rc=$?
+    if [ "$rc" -ne 0 ]; then
+        echo "$scene: exit status $rc"
+    elif ! grep -q "Monkey run finished: $actions actions" "$dir/log"; then
+        echo "$scene: the run ended before its $actions actions"
+    elif grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/log"; then
+        echo "$scene: a sanitizer report"
+    fi
+}
+
+scenes=()
+for file in "$repo_root"/content/scenes/*.json; do
+    scene=$(basename "$file" .json)
+    [ "$scene" = Init ] || scenes+=("$scene")  # the first scene is the whole book's start
+done
+
+failures="$work/failures"
+: >"$failures"
+running=0
+for scene in "${scenes[@]}"; do
+    one_run "$scene" >>"$failures" &
+    if [ $((++running)) -ge 4 ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+done
+wait
+if [ -s "$failures" ]; then
+    while read -r line; do
+        scene=${line%%:*}
+        echo "FAIL: $line"
+        tail -n 30 "$work/monkey-$scene/log"
+    done <"$failures"
+    exit 1
+fi
+echo "monkey runs of $actions actions passed in ${#scenes[@]} scenes"
