@@ -1,9 +1,13 @@
 #include "app/book_host.h"
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
 #include "engine/platform/event_pump.h"
@@ -21,6 +25,23 @@ eng::EngineOptions engineOptions(const BookOptions& options) {
     if (!options.contentDir.empty()) o.contentRoot = options.contentDir;
     o.randomSeed = options.seed;
     return o;
+}
+
+// The renderer asked for on the command line, else in the settings document, else the
+// automatic choice.
+eng::RendererChoice rendererFor(const BookOptions& options) {
+    if (options.renderer) return *options.renderer;
+    // Read only: the book's own settings code keeps the document (and mends a damaged one).
+    std::ifstream in(eng::platform::persistentDataPath() / "settings.sav");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (!settings.is_object() || !settings.contains("RENDERER")) return eng::RendererChoice::Auto;
+    const std::string name = settings["RENDERER"].is_string()
+                                 ? settings["RENDERER"].get<std::string>()
+                                 : settings["RENDERER"].dump();
+    if (const auto choice = eng::rendererChoiceNamed(name)) return *choice;
+    eng::log::warning("The setting RENDERER names no renderer (\"" + name +
+                      "\"); choosing one automatically");
+    return eng::RendererChoice::Auto;
 }
 
 }  // namespace
@@ -44,7 +65,7 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
         } else {
             window_.emplace(eng::WindowOptions{project_.productName, project_.windowWidth,
                                                project_.windowHeight});
-            target = std::make_unique<eng::WindowTarget>(*window_);
+            target = std::make_unique<eng::WindowTarget>(*window_, rendererFor(options));
         }
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) +

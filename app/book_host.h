@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/project_settings.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer_choice.h"
 
 namespace eng {
 class EventPump;
@@ -31,6 +32,9 @@ struct BookOptions {
     // Headless, draw only the frames saved as screenshots (a run of `tavro --headless`);
     // tests that read the screen draw every frame.
     bool drawOnlyScreenshots = false;
+    // The window's renderer (`tavro --renderer`); unset, the settings document's "RENDERER"
+    // ("auto", "accelerated", "software") or else the automatic choice.
+    std::optional<eng::RendererChoice> renderer = std::nullopt;
 };
 
 class BookHost {

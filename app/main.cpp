@@ -35,6 +35,9 @@ constexpr const char* USAGE =
     "  --screenshot T:FILE save the screen as FILE (PNG) at game time T; repeatable\n"
     "  --script FILE       play the input steps of FILE (JSON; see engine/input/script_driver.h)\n"
     "  --monkey N          make N random taps and key presses (with --seed K to replay them)\n"
+    "  --renderer R        draw the window with R: auto (the default: accelerated, unless the\n"
+    "                      graphics driver draws on the processor), accelerated or software;\n"
+    "                      the setting RENDERER in settings.sav chooses the same way\n"
     "  --help              show this text\n"
     "  --version           show the version\n";
 
@@ -53,6 +56,7 @@ struct Options {
     std::vector<Screenshot> screenshots;
     std::string script;
     std::optional<int> monkey;
+    std::optional<eng::RendererChoice> renderer;
 };
 
 [[noreturn]] void usageError(const std::string& message) {
@@ -109,6 +113,12 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--monkey") {
             o.monkey = parseNumber<int>(arg, value());
             if (*o.monkey < 0) usageError("--monkey needs a count of actions");
+        } else if (arg == "--renderer") {
+            const std::string_view name = value();
+            o.renderer = eng::rendererChoiceNamed(name);
+            if (!o.renderer)
+                usageError("--renderer needs auto, accelerated or software, not \"" +
+                           std::string(name) + "\"");
         } else {
             usageError("unknown option " + std::string(arg));
         }
@@ -129,8 +139,13 @@ int main(int argc, char** argv) {
                                         ? tavro::bundledContent(tavro::executableDir()).string()
                                         : options.contentDir;
         eng::log::info("Reading the content from " + content);
-        tavro::BookOptions bookOptions{options.headless, content, options.dataDir, options.seed};
+        tavro::BookOptions bookOptions;
+        bookOptions.headless = options.headless;
+        bookOptions.contentDir = content;
+        bookOptions.dataDir = options.dataDir;
+        bookOptions.seed = options.seed;
         bookOptions.drawOnlyScreenshots = true;
+        bookOptions.renderer = options.renderer;
         book.emplace(bookOptions);
     } catch (const std::exception& e) {
         eng::log::error(e.what());
@@ -167,6 +182,7 @@ int main(int argc, char** argv) {
     eng::FrameLoopOptions loop;
     loop.maxSeconds = options.maxSeconds;
     loop.headless = options.headless;
+    loop.idle = [&] { return !render.target().seen(); };
     loop.stopWhen = [&] { return (script && script->failed()) || (monkey && monkey->finished()); };
     eng::runFrameLoop(engine, loop);
     if (script && script->failed()) return 1;

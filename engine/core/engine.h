@@ -161,6 +161,8 @@ private:
     void performSceneRequests();
     bool replaceScene(const std::string& name);
     void runFixedSteps();
+    // Calls `hook` on every system, in order; see engine.cpp for systems made meanwhile.
+    void eachSystem(void (System::*hook)(Engine&));
 
     EngineOptions options_;
     std::filesystem::path contentRoot_;

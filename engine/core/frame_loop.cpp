@@ -20,6 +20,10 @@ void runFrameLoop(Engine& engine, const FrameLoopOptions& options) {
         double elapsed = options.targetFrameSeconds;
         const bool paced = !options.headless || wallClockHeld();
         if (paced) {
+            if (options.idle && options.idle())
+                next = std::max(
+                    next, last + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(options.idleFrameSeconds)));
             std::this_thread::sleep_until(next);
             const auto now = Clock::now();
             elapsed = std::chrono::duration<double>(now - last).count();

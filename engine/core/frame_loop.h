@@ -21,6 +21,10 @@ struct FrameLoopOptions {
     bool headless = false;
     // Checked after every frame; true ends the loop.
     std::function<bool()> stopWhen;
+    // Checked before every paced frame; while true (no one sees the window: it is minimised
+    // or hidden), frames come only every `idleFrameSeconds` and the loop sleeps between them.
+    std::function<bool()> idle;
+    double idleFrameSeconds = 0.1;
 };
 
 // Returns when the engine was asked to quit or the game time ran out.

@@ -79,10 +79,18 @@ void Input::input(Engine&) {
     pending_.clear();
 }
 
-InputBlock Input::block(std::string reason) {
+InputBlock Input::block(std::string reason, Holding holding) {
     const std::uint64_t id = blocks_->nextId++;
-    blocks_->held.push_back({id, std::move(reason)});
+    blocks_->held.push_back({id, std::move(reason), holding == Holding::PointerAndKeys});
+    // A press belongs to the screen it was made on: the one taking over within this frame
+    // (a scene loaded on Escape) must not see it too.
+    if (holding == Holding::PointerAndKeys) keysDown_.clear();
     return InputBlock(blocks_, id);
+}
+
+bool Input::keysBlocked() const {
+    return std::any_of(blocks_->held.begin(), blocks_->held.end(),
+                       [](const InputBlockList::Entry& e) { return e.keys; });
 }
 
 std::vector<std::string> Input::blockReasons() const {
@@ -102,6 +110,7 @@ void Input::apply(const InputEvent& e) {
     switch (e.type) {
         case InputEventType::KeyDown: {
             const auto k = static_cast<KeyCode>(e.key);
+            if (keysBlocked()) break;  // pressed while no one may take it: never pressed
             if (!contains(keysHeld_, k)) {
                 keysHeld_.push_back(k);
                 keysDown_.push_back(k);

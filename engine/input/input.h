@@ -60,9 +60,12 @@ public:
     // The pointer, key and touch events read in this frame, in the order they came.
     std::span<const InputEvent> frameEvents() const { return frame_; }
 
-    // Holds the world's pointer input off until the block is released (input_block.h).
-    [[nodiscard]] InputBlock block(std::string reason);
+    enum class Holding { Pointer, PointerAndKeys };
+    // Holds the world's pointer input off, and with PointerAndKeys every key press, until
+    // the block is released (input_block.h).
+    [[nodiscard]] InputBlock block(std::string reason, Holding holding = Holding::Pointer);
     bool blocked() const { return !blocks_->held.empty(); }
+    bool keysBlocked() const;
     // Why, in the order the blocks were taken: for the log and for tests.
     std::vector<std::string> blockReasons() const;
 

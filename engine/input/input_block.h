@@ -1,8 +1,9 @@
 #pragma once
 // A hold on the world's pointer input. While any block is held, presses, taps and hover
 // reach no listening object of the world; UI controls still take the pointer (a dialog
-// that covers the screen is UI itself). Whoever covers or pauses the screen holds a block
-// and lets it go, or drops it with itself:
+// that covers the screen is UI itself). A block that also holds the keys (a scene load,
+// whose screen belongs to no one yet) keeps key presses from everyone until it goes. Whoever covers
+// or pauses the screen holds a block and lets it go, or drops it with itself:
 //
 //   block_ = Input::of(engine).block("message box");  // a member: released with its holder
 //   block_.release();
@@ -21,6 +22,7 @@ struct InputBlockList {
     struct Entry {
         std::uint64_t id;
         std::string reason;
+        bool keys;
     };
     std::vector<Entry> held;
     std::uint64_t nextId = 1;

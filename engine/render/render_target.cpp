@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -38,13 +39,44 @@ HeadlessTarget::~HeadlessTarget() {
     renderer_ = nullptr;
 }
 
-WindowTarget::WindowTarget(Window& window) : window_(window) {
-    renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
-        log::warning(std::string("No accelerated renderer (") + SDL_GetError() +
-                     "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+namespace {
+
+// The OpenGL renderer string of an OpenGL renderer (its context is current once it is
+// made), or "" for another kind.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        !std::string_view(info.name).starts_with("opengl"))
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+WindowTarget::WindowTarget(Window& window, RendererChoice choice) : window_(window) {
+    if (choice != RendererChoice::Software) {
+        renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_)
+            log::warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                         "); drawing in software");
     }
+    if (renderer_ && choice == RendererChoice::Auto) {
+        const std::string gl = glRendererOf(renderer_);
+        if (isSoftwareRasteriser(gl)) {
+            log::info("The OpenGL driver draws on the processor (" + gl +
+                      "); drawing with SDL's software renderer instead");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
+        log::info(std::string("Drawing the window with SDL's ") + info.name + " renderer");
     if (!renderer_)
         throw WindowError(std::string("Cannot draw into the window: ") + SDL_GetError());
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/platform/screen.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/surface.h"
 
 namespace eng {
@@ -49,7 +50,7 @@ private:
 class WindowTarget : public RenderTarget {
 public:
     // Throws WindowError when the window has no renderer at all.
-    explicit WindowTarget(Window& window);
+    explicit WindowTarget(Window& window, RendererChoice choice = RendererChoice::Auto);
     platform::ScreenSize size() const override;
     void present() override { SDL_RenderPresent(renderer_); }
     // Not while the window is minimised or hidden.

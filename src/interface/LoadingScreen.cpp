@@ -52,7 +52,10 @@ void LoadingScreen::fade(eng::SpriteRenderer* renderer, float alpha, std::functi
 }
 
 void LoadingScreen::startFadeIn() {
-    inputBlock = eng::Input::of(engine()).block("loading screen");
+    // Keys too: a key pressed during the load would reach the scene being left or the one
+    // coming in (a second Escape on the way to the menu would quit the book).
+    inputBlock =
+        eng::Input::of(engine()).block("loading screen", eng::Input::Holding::PointerAndKeys);
     for (auto& c : characters) fade(c.get(), 1);
     fade(bg.get(), 1, [this] { fadedIn(); });
     fade(animSprite(), 1);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # 3,000 random actions of the monkey started in each scene of the book (the games, the
 # menus, the players), each run with its own data folder: every run ends with status 0,
-# makes all its actions, and logs no error of the sanitizers. Runs go four at a time.
+# makes all its actions, and logs no error of the sanitizers. The runs mostly wait on videos
+# played in real time, so they all go side by side.
 #   monkey_scenes_run.sh TAVRO
 set -u
 tavro="$1"
@@ -23,6 +24,7 @@ one_run() {
     elif grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/log"; then
         echo "$scene: a sanitizer report"
     fi
+    echo "$scene: $SECONDS s" >>"$work/times"
 }
 
 scenes=()
@@ -33,13 +35,8 @@ done
 
 failures="$work/failures"
 : >"$failures"
-running=0
 for scene in "${scenes[@]}"; do
     one_run "$scene" >>"$failures" &
-    if [ $((++running)) -ge 4 ]; then
-        wait -n
-        running=$((running - 1))
-    fi
 done
 wait
 if [ -s "$failures" ]; then
@@ -50,4 +47,6 @@ if [ -s "$failures" ]; then
     done <"$failures"
     exit 1
 fi
-echo "monkey runs of $actions actions passed in ${#scenes[@]} scenes"
+echo "monkey runs of $actions actions passed in ${#scenes[@]} scenes; each ended at:"
+sort -t: -k2 -n "$work/times" | tr '\n' ' '
+echo

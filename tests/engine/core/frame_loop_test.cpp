@@ -111,3 +111,21 @@ TEST(WallClockTest, HoldsCountFromAnyThreadUntilTheLastIsLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window no one sees: frames come a tenth of a second apart, each of that length of game
+// time, so the game keeps to the wall clock with a sixth of the frames.
+TEST(FrameLoopTest, WhileIdleFramesComeOnlyEveryIdleFrameSeconds) {
+    eng::Engine engine;
+    eng::FrameLoopOptions loop;
+    loop.maxSeconds = 0.6;
+    loop.idle = [] { return true; };
+    const double wall = wallSecondsOf(engine, loop);
+    EXPECT_GE(wall, 0.55);
+    EXPECT_LE(engine.time().frameCount, 7u);
+    EXPECT_GE(engine.time().frameCount, 4u);
+    EXPECT_NEAR(engine.time().time, 0.6, 1e-6);
+}
+
+}  // namespace

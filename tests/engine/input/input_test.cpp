@@ -29,6 +29,38 @@ TEST_F(InputTest, KeysGoDownAreHeldAndGoUpOnTheirFrames) {
     EXPECT_EQ(eng::keyName(eng::KeyCode::LeftArrow), "LeftArrow");
 }
 
+// A pointer block (a message box, a game's wait) leaves the keys alone; a block that holds
+// the keys (a scene load) keeps a press from everyone, even once it has gone.
+TEST_F(InputTest, OnlyABlockThatHoldsTheKeysKeepsAKeyPressFromEveryone) {
+    const int escape = static_cast<int>(eng::KeyCode::Escape);
+    {
+        eng::InputBlock box = input.block("message box");
+        pump.inject(eng::InputEvent::keyDown(escape));
+        frame();
+        EXPECT_TRUE(input.keyDown(eng::KeyCode::Escape));
+        pump.inject(eng::InputEvent::keyUp(escape));
+        frame();
+    }
+    // Taken in the frame of a press (the load that Escape starts), it ends the press there.
+    pump.inject(eng::InputEvent::keyDown(static_cast<int>(eng::KeyCode::Return)));
+    frame();
+    ASSERT_TRUE(input.keyDown(eng::KeyCode::Return));
+    eng::InputBlock load = input.block("loading screen", eng::Input::Holding::PointerAndKeys);
+    EXPECT_FALSE(input.keyDown(eng::KeyCode::Return));
+    EXPECT_TRUE(input.keysBlocked());
+    pump.inject(eng::InputEvent::keyDown(escape));
+    frame();
+    EXPECT_FALSE(input.keyDown(eng::KeyCode::Escape));
+    load.release();
+    frame();
+    EXPECT_FALSE(input.keyDown(eng::KeyCode::Escape));
+    EXPECT_FALSE(input.key(eng::KeyCode::Escape));
+    pump.inject(eng::InputEvent::keyUp(escape));
+    pump.inject(eng::InputEvent::keyDown(escape));
+    frame();
+    EXPECT_TRUE(input.keyDown(eng::KeyCode::Escape));
+}
+
 TEST_F(InputTest, TheMouseIsThePrimaryPointerAndTouchZero) {
     pump.inject(eng::InputEvent::pointerDown({10, 20}));
     frame();

@@ -8,6 +8,7 @@
 #include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
 #include "src/interface/MovieConfig.h"
+#include "src/interface/Navigation/Navigator.h"
 
 namespace tavro_test {
 namespace {
@@ -57,6 +58,9 @@ void GameFixture::openGame() {
     endState_.reset();
     ASSERT_TRUE(host_->openScene(scene_)) << scene_;
     engine().step(STEP);
+    // In the whole book the game opens as its chapter opens it: through a load.
+    using TavroUtils::Interface::Navigation::Navigator;
+    for (int i = 0; i < 30 / STEP && Navigator::getInstance().isLoading(); ++i) engine().step(STEP);
     auto* game = engine().findObjectOfType<TavroUtils::Interface::MainGameScript>();
     ASSERT_NE(game, nullptr) << scene_ << " has no game component";
     script_ = game;
