@@ -1,4 +1,4 @@
-// The menu, chapter, video, magazine and show scenes build the object trees recorded in
+// The menu, chapter, video, magazine, song and show scenes build the object trees recorded in
 // trees/, so a piece written once as a template (content/templates) builds what every use built
 // when it was written out, and a change to a template shows in each scene that uses it. After a
 // change that is meant, record the trees anew and read their diff:
@@ -42,6 +42,6 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
                                            "Showcase", "DifficultySelector", "VideoDownloader",
-                                           "Revista"));
+                                           "Revista", "AudioPlayer"));
 
 }  // namespace
