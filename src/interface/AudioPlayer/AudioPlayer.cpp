@@ -23,6 +23,8 @@ std::int32_t AudioPlayer::globalIndex = 1;
 ENG_STATIC_RESET([] { AudioPlayer::globalIndex = 1; });
 
 void AudioPlayer::start() {
+    if (backBtn)
+        backBtn->getOrAddComponent<MouseEventSystem>().MouseEvent.add(this, &AudioPlayer::onBack);
     sManager = SoundManager::getInstance();
     if (image) image->setCurrentChildIndex(globalIndex - 1);
     const std::string path = SONG_PATH + std::to_string(globalIndex) + SONG_EXTENSION;
@@ -43,8 +45,6 @@ void AudioPlayer::start() {
     if (playButton) playButton->onClick.add(this, &AudioPlayer::Play);
     if (pauseButton) pauseButton->onClick.add(this, &AudioPlayer::Pause);
     if (stopButton) stopButton->onClick.add(this, &AudioPlayer::Stop);
-    if (backBtn)
-        backBtn->getOrAddComponent<MouseEventSystem>().MouseEvent.add(this, &AudioPlayer::onBack);
 }
 
 void AudioPlayer::Play() {

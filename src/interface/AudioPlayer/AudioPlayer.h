@@ -7,7 +7,8 @@
 // Stopped or finished (no sound, play shown), playing (pause shown), paused (the sound is
 // kept, play shown). Play from stopped starts the song from the beginning at the stored
 // volume; play from paused resumes. Dragging the seek bar leaves the song playing; the
-// release moves it, and a paused song stays paused.
+// release moves it, and a paused song stays paused. A song that cannot be loaded is logged
+// as an error and leaves the player without a song, back still working.
 
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -66,6 +67,21 @@ TEST_F(AudioPlayerTest, TheSongNumberChoosesTheSongAndItsPicture) {
     EXPECT_EQ(player().sound->Name(), "cap4");
     EXPECT_TRUE(shown("Pictures/Song4"));
     EXPECT_FALSE(shown("Pictures/Song1"));
+}
+
+TEST_F(AudioPlayerTest, ASongThatIsNotThereIsAnErrorAndBackStillLeaves) {
+    AudioPlayer::globalIndex = 9;
+    open();
+    const std::vector<std::string> errors = log.texts(eng::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("The song Songs/cap9.wav cannot be played: ", 0), 0u) << errors[0];
+    EXPECT_FALSE(player().sound);
+    EXPECT_TRUE(playShown());
+    tap("Canvas/Bar/Play");
+    EXPECT_FALSE(player().sound);
+    tap("Back");
+    run(1);
+    EXPECT_EQ(engine().activeSceneName(), "Interface_Capitol");
 }
 
 TEST_F(AudioPlayerTest, StopThenPlayStartsFromTheBeginningAtTheStoredVolume) {
