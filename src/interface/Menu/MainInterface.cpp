@@ -69,6 +69,9 @@ void MainInterface::start() {
     if (autoPlayButton)
         autoPlayButton->getOrAddComponent<MouseEventSystem>().MouseEvent.add(
             this, &MainInterface::onAutoPlay);
+    if (revistaButton)
+        revistaButton->getOrAddComponent<MouseEventSystem>().MouseEvent.add(
+            this, &MainInterface::onRevista);
 }
 
 void MainInterface::reportVideoCheck() {
@@ -126,6 +129,11 @@ void MainInterface::onCuprinsButton(eng::Object&, MouseEventType type) {
 void MainInterface::onAutoPlay(eng::Object&, MouseEventType type) {
     if (type != MouseEventType::CLICK || !Navigator::getInstance().sceneToLoad().empty()) return;
     if (ActionList* chapter = ActionList::currentChapter()) chapter->ProccessAction(false);
+}
+
+void MainInterface::onRevista(eng::Object&, MouseEventType type) {
+    if (type != MouseEventType::CLICK || Navigator::getInstance().isLoading()) return;
+    Navigator::getInstance().LoadLevel("Revista");
 }
 
 void MainInterface::onDialogClosed(UI::InterfaceCanvasElement&) {

@@ -36,6 +36,8 @@ public:
     // Element N-1 marks chapter N.
     std::vector<eng::Ref<eng::Object>> currentChapterIndicators;
     eng::Ref<eng::Object> autoPlayButton;
+    // Opens the magazine "Revista".
+    eng::Ref<eng::Object> revistaButton;
 
     TavroUtils::Data::ISettings* settings = nullptr;
     // The dialog that is open, or none.
@@ -51,7 +53,8 @@ public:
             .field("messageBox", &MainInterface::messageBox)
             .field("versionIndicator", &MainInterface::versionIndicator)
             .field("currentChapterIndicators", &MainInterface::currentChapterIndicators)
-            .field("autoPlayButton", &MainInterface::autoPlayButton);
+            .field("autoPlayButton", &MainInterface::autoPlayButton)
+            .field("revistaButton", &MainInterface::revistaButton);
     }
 
 protected:
@@ -74,6 +77,7 @@ private:
     void onSettingsButton(eng::Object& target, MouseEventType type);
     void onCuprinsButton(eng::Object& target, MouseEventType type);
     void onAutoPlay(eng::Object& target, MouseEventType type);
+    void onRevista(eng::Object& target, MouseEventType type);
 };
 
 }  // namespace TavroUtils::Interface

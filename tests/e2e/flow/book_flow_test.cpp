@@ -1,7 +1,8 @@
 // The book run whole, from its first scene, headless, with offline video storage on and a
 // content server of its own: logo, download of the lesson videos, the main menu, the intro
 // of the first run, auto-play through chapter 1's playlist into the space division game,
-// which the test plays on its pad, and on; a later run resumes at the stored position.
+// which the test plays on its pad, and on; a later run resumes at the stored position; the
+// magazine from the menu and a chapter's song from its page.
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,23 @@
 #include "games/CosmosMathCalculation/CosmosMathCalculation.h"
 #include "src/data/JSONSaveFile.h"
 #include "src/data/VideoDownloader.h"
+#include "src/interface/AudioPlayer/AudioPlayer.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/Menu/MainInterface.h"
 #include "src/interface/Navigation/Navigator.h"
 #include "src/interface/Video/FullscreenPlayer.h"
+#include "src/interface/VirtualRevista/VirtualRevista.h"
 #include "tests/e2e/flow/book_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using BookFlow::BookRun;
+using TavroUtils::Interface::AudioPlayer;
 using TavroUtils::Interface::Android::VideoDownloader;
 using TavroUtils::Interface::InterfacePlayList::ActionList;
 using TavroUtils::Interface::Navigation::Navigator;
+using TavroUtils::Interface::VirtualRevista::VirtualRevista;
 using Progress = std::pair<int, int>;  // chapter index, entry index
 
 const fs::path BUNDLED = fs::path(TAVRO_SOURCE_DIR) / "content";
@@ -434,6 +439,37 @@ TEST_F(BookFlowTest, AGameStartedOnItsOwnEndsIntoItsOutroAndRestartsAsInTheBook)
     ASSERT_NE(run.game(), nullptr);
     EXPECT_EQ(run.game()->EndNumber, 0);
     EXPECT_EQ(logged("ProductConfig does not exist!"), 0);
+}
+
+TEST_F(BookFlowTest, TheMagazineFromTheMenuAndAChaptersSongFromItsPageAndBackAgain) {
+    presetSettings(true);
+    presetVideos([](const std::string&) { return false; });
+    presetProgress({2, 0});
+
+    BookRun run(BUNDLED, data_, server);
+    ASSERT_TRUE(run.settledIn("Interface", 40));
+    run.tap("revista");
+    ASSERT_TRUE(run.settledIn("Revista"));
+    auto* magazine = run.engine().findObjectOfType<VirtualRevista>();
+    ASSERT_NE(magazine, nullptr);
+    run.tap("Next");
+    EXPECT_EQ(magazine->currentDefinitionIndex, 1);
+    run.tap("Back");
+    ASSERT_TRUE(run.settledIn("Interface"));
+
+    run.tap("cap3");
+    ASSERT_TRUE(run.settledIn("Interface_Capitol"));
+    run.tap("Pages/Cap3/song");
+    ASSERT_TRUE(run.settledIn("AudioPlayer"));
+    auto* player = run.engine().findObjectOfType<AudioPlayer>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->sound);
+    EXPECT_EQ(player->sound->Name(), "cap3");
+    EXPECT_TRUE(player->sound->isPlaying());
+    run.tap("Back");
+    ASSERT_TRUE(run.settledIn("Interface_Capitol"));
+    EXPECT_TRUE(run.engine().findObject("Pages/Cap3")->activeSelf());
+    EXPECT_FALSE(run.engine().assets().isLoaded("Songs/cap3.wav"));
 }
 
 // Every member of the settings and the progress documents holding one kind of hostile value,

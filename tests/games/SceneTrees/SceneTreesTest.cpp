@@ -1,7 +1,7 @@
-// The menu, chapter, video and show scenes build the object trees recorded in trees/, so
-// a piece written once as a template (content/templates) builds what every use built when
-// it was written out, and a change to a template shows in each scene that uses it. After
-// a change that is meant, record the trees anew and read their diff:
+// The menu, chapter, video, magazine, song and show scenes build the object trees recorded in
+// trees/, so a piece written once as a template (content/templates) builds what every use built
+// when it was written out, and a change to a template shows in each scene that uses it. After a
+// change that is meant, record the trees anew and read their diff:
 //   TAVRO_RECORD_SCENE_TREES=1 build/default/tests/games_tests --gtest_filter='*SceneTreesTest*'
 
 #include <gtest/gtest.h>
@@ -41,6 +41,7 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
-                                           "Showcase", "DifficultySelector", "VideoDownloader"));
+                                           "Showcase", "DifficultySelector", "VideoDownloader",
+                                           "Revista", "AudioPlayer"));
 
 }  // namespace
