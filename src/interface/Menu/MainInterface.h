@@ -1,9 +1,9 @@
 #pragma once
 // The main menu "Interface": a button per chapter, a marker on the chapter where the child
 // left off, auto-play from the stored position, the table of contents, the settings
-// dialog and the close button. When it starts it reports the lesson-video check in a
-// message box (offline storage on), and on the very first run it plays the intro video
-// instead of setting up the menu.
+// dialog (behind the grown-up gate when the scene sets one) and the close button. When it starts it
+// reports the lesson-video check in a message box (offline storage on), and on the very first run
+// it plays the intro video instead of setting up the menu.
 
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 #include "src/data/ISettings.h"
 #include "src/interface/UI/CuprinsCanvas.h"
+#include "src/interface/UI/GrownUpGate.h"
 #include "src/interface/UI/MessageBox.h"
 #include "src/interface/UI/SettingsCanvas.h"
 
@@ -36,6 +37,8 @@ public:
     // Element N-1 marks chapter N.
     std::vector<eng::Ref<eng::Object>> currentChapterIndicators;
     eng::Ref<eng::Object> autoPlayButton;
+    // Asked before the settings dialog opens; optional.
+    eng::Ref<UI::GrownUpGate> grownUpGate;
 
     TavroUtils::Data::ISettings* settings = nullptr;
     // The dialog that is open, or none.
@@ -51,7 +54,8 @@ public:
             .field("messageBox", &MainInterface::messageBox)
             .field("versionIndicator", &MainInterface::versionIndicator)
             .field("currentChapterIndicators", &MainInterface::currentChapterIndicators)
-            .field("autoPlayButton", &MainInterface::autoPlayButton);
+            .field("autoPlayButton", &MainInterface::autoPlayButton)
+            .field("grownUpGate", &MainInterface::grownUpGate);
     }
 
 protected:
