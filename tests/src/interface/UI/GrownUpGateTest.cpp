@@ -1,7 +1,7 @@
 // The grown-up gate of the book's own menu scene, played through the real pointer path: a
-// grown-up who types the written number and holds the green button reaches the settings; a
-// wrong digit, letting go early and the close button shut it; the setting behind it turns
-// it off; and 10,000 random monkey actions over the menu never pass.
+// grown-up who types the written number and holds the green button reaches the settings
+// and the parents' page; a wrong digit, letting go early and the close button shut it; the
+// setting behind it turns it off; and 10,000 random monkey actions over the menu never pass.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -259,6 +259,19 @@ TEST_F(GrownUpGateTest, TheSettingBehindTheGateTurnsItOffWithApply) {
     run(0.3f);
     tap("setari");
     EXPECT_TRUE(gateShown()) << "on again";
+}
+
+TEST_F(GrownUpGateTest, TheParentsButtonLoadsTheParentsPageOnceTheGateIsPassed) {
+    tap("parinti");
+    ASSERT_TRUE(gateShown());
+    EXPECT_FALSE(log.contains(eng::LogLevel::Info, "Loading:Parinti"));
+    typeNumber();
+    press("GrownUpGate/Panel/Hold");
+    run(2.1f);
+    release();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Loading:Parinti"));
+    for (int i = 0; i < 300 && engine.activeSceneName() != "Parinti"; ++i) frame();
+    EXPECT_EQ(engine.activeSceneName(), "Parinti");
 }
 
 // The measure of the gate: a monkey's random taps, with the mouse or a finger, on the menu's
