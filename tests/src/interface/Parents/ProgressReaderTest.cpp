@@ -165,6 +165,15 @@ TEST(ProgressReader, CountsOtherEventsApartAndReadsWindowsLineEnds) {
     EXPECT_EQ(f.daysPlayed, 0);
 }
 
+TEST(ProgressReader, ZerosLeftByAWriteCutShortAreOneDamagedLine) {
+    const std::string good = R"({"event":"gameOver","entries":{"game":"cap1game1","state":1}})";
+    const ProgressFigures f =
+        readText(good + "\n" + good.substr(0, 20) + std::string(4096, '\0') + "\n" + good + "\n");
+    EXPECT_EQ(f.linesRead, 3);
+    EXPECT_EQ(f.damagedLines, 1);
+    EXPECT_EQ(f.chapter(1)->won, 2);
+}
+
 TEST(ProgressReader, AMissingFileIsABookNotPlayedYet) {
     const ProgressFigures f = readProgressFile("/nonexistent/tavro/analytics.jsonl");
     EXPECT_EQ(f.linesRead, 0);
