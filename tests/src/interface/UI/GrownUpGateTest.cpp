@@ -28,6 +28,7 @@
 #include "src/interface/UI/GrownUpGate.h"
 #include "src/interface/UI/SettingsCanvas.h"
 #include "src/interface/data/SaveDataManager.h"
+#include "src/sound/SoundManager.h"
 
 namespace {
 
@@ -102,6 +103,13 @@ protected:
     bool settingsShown() { return menu->settingsCanvas->object().activeSelf(); }
     bool gateShown() { return gate->object().activeSelf(); }
     std::string entry() { return gate->entryText->text(); }
+    // The gate's instructions are being said.
+    static bool saying() {
+        for (const auto& s :
+             TavroUtils::Sound::SoundManager::getInstance()->getAudibleSoundByName("poarta"))
+            if (s->isPlaying()) return true;
+        return false;
+    }
     int passes() const { return log.count(eng::LogLevel::Info, "Grown-up gate passed"); }
 
     std::filesystem::path data_;
@@ -120,6 +128,7 @@ TEST_F(GrownUpGateTest, AGrownUpTypesTheWrittenNumberAndHoldsTheGreenButtonToRea
     tap("setari");
     ASSERT_TRUE(gateShown());
     EXPECT_FALSE(settingsShown());
+    EXPECT_TRUE(saying()) << "the spoken instructions";
     EXPECT_EQ(gate->numberText->text(), GrownUpGate::inWords(gate->number()));
     EXPECT_EQ(entry(), "_ _");
     typeDigit(gate->number() / 10);
@@ -134,6 +143,7 @@ TEST_F(GrownUpGateTest, AGrownUpTypesTheWrittenNumberAndHoldsTheGreenButtonToRea
     run(0.6f);
     release();
     EXPECT_FALSE(gateShown());
+    EXPECT_FALSE(saying()) << "they stop with the gate";
     EXPECT_TRUE(settingsShown());
     EXPECT_EQ(menu->activeCanvas.get(), menu->settingsCanvas.get());
     EXPECT_EQ(passes(), 1);
