@@ -318,7 +318,8 @@ private:
     LineFields& fields_;
 };
 
-class Summer {
+// The figures summed line by line, with the days and each chapter's lessons seen so far.
+class Totals {
 public:
     void add(std::string_view line);
     ProgressFigures finish();
@@ -336,7 +337,7 @@ private:
     std::vector<std::set<std::string>> lessons_;
 };
 
-ChapterFigures& Summer::chapter(int number) {
+ChapterFigures& Totals::chapter(int number) {
     auto& list = figures_.chapters;
     auto at = std::lower_bound(list.begin(), list.end(), number,
                                [](const ChapterFigures& c, int n) { return c.chapter < n; });
@@ -348,7 +349,7 @@ ChapterFigures& Summer::chapter(int number) {
     return *at;
 }
 
-GameFigures& Summer::game(ChapterFigures& chapter, int number, const std::string& name) {
+GameFigures& Totals::game(ChapterFigures& chapter, int number, const std::string& name) {
     auto& list = chapter.games;
     auto at = std::lower_bound(list.begin(), list.end(), number,
                                [](const GameFigures& g, int n) { return g.number < n; });
@@ -360,7 +361,7 @@ GameFigures& Summer::game(ChapterFigures& chapter, int number, const std::string
     return *at;
 }
 
-void Summer::add(std::string_view line) {
+void Totals::add(std::string_view line) {
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
     ++figures_.linesRead;
     LineFields fields;
@@ -376,7 +377,7 @@ void Summer::add(std::string_view line) {
     if (!addKnown(fields, name == "gameOver")) ++figures_.damagedLines;
 }
 
-bool Summer::addKnown(const LineFields& line, bool game) {
+bool Totals::addKnown(const LineFields& line, bool game) {
     using Kind = LineFields::Kind;
     if (line.entries.kind != Kind::Object) return false;
     std::string day;
@@ -401,7 +402,7 @@ bool Summer::addKnown(const LineFields& line, bool game) {
     chapterFigures.seconds += seconds;
     seen(chapterFigures.lastDay, day);
     if (game) {
-        GameFigures& g = Summer::game(chapterFigures, parsed->number, name);
+        GameFigures& g = Totals::game(chapterFigures, parsed->number, name);
         const bool won = line.state.number == 1;
         ++g.played;
         ++chapterFigures.played;
@@ -419,7 +420,7 @@ bool Summer::addKnown(const LineFields& line, bool game) {
     return true;
 }
 
-ProgressFigures Summer::finish() {
+ProgressFigures Totals::finish() {
     for (std::size_t i = 0; i < figures_.chapters.size(); ++i)
         figures_.chapters[i].lessons.assign(lessons_[i].begin(), lessons_[i].end());
     figures_.daysPlayed = static_cast<int>(days_.size());
@@ -441,10 +442,10 @@ const ChapterFigures* ProgressFigures::chapter(int number) const {
 }
 
 ProgressFigures readProgress(std::istream& lines) {
-    Summer summer;
+    Totals totals;
     std::string line;
-    while (std::getline(lines, line)) summer.add(line);
-    return summer.finish();
+    while (std::getline(lines, line)) totals.add(line);
+    return totals.finish();
 }
 
 ProgressFigures readProgressFile(const std::filesystem::path& file) {
