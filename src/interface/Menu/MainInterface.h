@@ -1,9 +1,9 @@
 #pragma once
 // The main menu "Interface": a button per chapter, a marker on the chapter where the child
 // left off, auto-play from the stored position, the table of contents, the settings
-// dialog (behind the grown-up gate when the scene sets one) and the close button. When it starts it
-// reports the lesson-video check in a message box (offline storage on), and on the very first run
-// it plays the intro video instead of setting up the menu.
+// dialog and the close button. When it starts it reports the lesson-video check in a
+// message box (offline storage on), and on the very first run it plays the intro video
+// instead of setting up the menu.
 
 #include <vector>
 
@@ -37,7 +37,7 @@ public:
     // Element N-1 marks chapter N.
     std::vector<eng::Ref<eng::Object>> currentChapterIndicators;
     eng::Ref<eng::Object> autoPlayButton;
-    // Asked before the settings dialog opens; optional.
+    // The grown-up gate asked before the settings dialog opens; optional.
     eng::Ref<UI::GrownUpGate> grownUpGate;
 
     TavroUtils::Data::ISettings* settings = nullptr;
