@@ -288,7 +288,10 @@ TEST_F(GrownUpGateTest, TheParentsButtonLoadsTheParentsPageOnceTheGateIsPassed) 
 // buttons, its UI controls (the gate's keys among them once it is open) and screen points.
 // Whenever a tap leaves the menu (a chapter, a video, the table of contents's close...), the
 // menu comes back, and only actions made on the menu count.
-TEST_F(GrownUpGateTest, TenThousandMonkeyActionsOverTheMenuNeverPassTheGate) {
+// A suite of its own: the longest run of the program, under the sanitizers most of all.
+class GrownUpGateMonkeyTest : public GrownUpGateTest {};
+
+TEST_F(GrownUpGateMonkeyTest, TenThousandMonkeyActionsOverTheMenuNeverPassTheGate) {
     eng::Monkey& monkey = engine.addSystem(std::make_unique<eng::Monkey>(pump, 1000000, 11));
     const int before = monkey.actionsLeft();
     int onMenu = 0, opened = 0, typed = 0, left = 0;
