@@ -81,6 +81,10 @@ public:
         }
     }
 
+    // Whether a custom flag of this name is stored, without the warning GetCustom writes
+    // for one that is not.
+    virtual bool HasCustom(const std::string& name) = 0;
+
 protected:
     // `value` is empty when its type is not one a custom flag can hold.
     virtual void setCustomValue(const std::string& name, std::optional<CustomValue> value) = 0;

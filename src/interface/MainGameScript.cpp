@@ -1,5 +1,7 @@
 #include "src/interface/MainGameScript.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -19,6 +21,9 @@ namespace TavroUtils::Interface {
 
 using Events::NavigationEventParams;
 using InterfacePlayList::ActionList;
+
+MainGameScript::MainGameScript()
+    : startedAt_(eng::Engine::hasCurrent() ? eng::Engine::current().time().time : 0) {}
 
 int MainGameScript::gameNumberOf(const std::string& sceneName) {
     std::string rest;
@@ -45,7 +50,10 @@ void MainGameScript::die(int state) {
     const std::string scene = eng::engine().activeSceneName();
     const int game = gameNumberOf(scene);
     Sound::SoundManager::getInstance()->StopAll();
-    eng::platform::customEvent("gameOver", {{"game", scene}, {"state", state}});
+    const double seconds = engine().time().time - startedAt_;
+    eng::platform::customEvent(
+        "gameOver",
+        {{"game", scene}, {"state", state}, {"seconds", std::round(seconds * 10) / 10}});
     const auto outro = MovieConfig::Create(
         "c" + std::to_string(ActionList::currentChapterIndex + 1) + "o" + std::to_string(game) +
             (state == 1 ? "g" : "b") + ".mp4",

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every game's main component: a game ends once, won (1) or lost (any other
-// state), through die(): the sounds stop, the result goes to analytics, the good or bad
-// outro video is requested and the playlist moves past the game.
+// state), through die(): the sounds stop, the result and the seconds played go to
+// analytics, the good or bad outro video is requested and the playlist moves past the game.
 //
 // It also carries the game kit, what every game does the same way, so that a game's own
 // code holds only its rules: its sounds on "SFX", losing hearts and the game with the last
@@ -40,6 +40,8 @@ class MainGameScript : public eng::Component {
 public:
     using Sfx = std::shared_ptr<::TavroUtils::Sound::SoundClip>;
     using DigitDisplay = eng::Ref<::TavroUtils::Visual::ObjectSequence>;
+
+    MainGameScript();
 
     virtual void die(int state);
 
@@ -99,6 +101,8 @@ protected:
 private:
     eng::InputBlock pause_;
     std::optional<int> endState_;
+    // Game time when the game's scene was built: die() records the seconds played.
+    double startedAt_ = 0;
 };
 
 }  // namespace TavroUtils::Interface

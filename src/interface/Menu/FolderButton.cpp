@@ -16,8 +16,10 @@ void FolderButtonBase::listen() {
 void FolderButtonBase::onMouse(eng::Object&, MouseEventType type) {
     if (type != MouseEventType::CLICK) return;
     const std::string path = folder().string();
-    eng::log::info(path);
-    eng::platform::openWithSystem(path);
+    TavroUtils::Interface::UI::GrownUpGate::pass(gate.get(), [path] {
+        eng::log::info(path);
+        eng::platform::openWithSystem(path);
+    });
 }
 
 void FolderButton::start() {

@@ -2,13 +2,14 @@
 // Desktop buttons that open a folder of resources beside the book in the system's file
 // browser on a click. FolderButton opens folderName next to the app's data folder, and
 // hides itself when it starts (nothing shows it again); FolderButtonQuillet opens
-// folderName in the current working folder.
+// folderName in the current working folder. With a gate set, a grown-up passes it first.
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "src/interface/UI/GrownUpGate.h"
 
 namespace eng {
 class Object;
@@ -21,9 +22,10 @@ enum class MouseEventType;
 class FolderButtonBase : public eng::Component {
 public:
     std::string folderName = "Resurse";
+    eng::Ref<TavroUtils::Interface::UI::GrownUpGate> gate;
 
     static void describe(eng::Describe<FolderButtonBase>& d) {
-        d.field("folderName", &FolderButtonBase::folderName);
+        d.field("folderName", &FolderButtonBase::folderName).field("gate", &FolderButtonBase::gate);
     }
 
 protected:

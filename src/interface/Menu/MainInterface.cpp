@@ -119,7 +119,10 @@ void MainInterface::openDialog(UI::InterfaceCanvasElement& dialog) {
 }
 
 void MainInterface::onSettingsButton(eng::Object&, MouseEventType type) {
-    if (type == MouseEventType::CLICK && settingsCanvas) openDialog(*settingsCanvas);
+    if (type != MouseEventType::CLICK || !settingsCanvas) return;
+    UI::GrownUpGate::pass(grownUpGate.get(), [self = eng::Ref<MainInterface>(this)] {
+        if (self && self->settingsCanvas) self->openDialog(*self->settingsCanvas);
+    });
 }
 
 void MainInterface::onCuprinsButton(eng::Object&, MouseEventType type) {

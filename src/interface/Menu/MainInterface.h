@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 #include "src/data/ISettings.h"
 #include "src/interface/UI/CuprinsCanvas.h"
+#include "src/interface/UI/GrownUpGate.h"
 #include "src/interface/UI/MessageBox.h"
 #include "src/interface/UI/SettingsCanvas.h"
 
@@ -38,6 +39,8 @@ public:
     eng::Ref<eng::Object> autoPlayButton;
     // Opens the magazine "Revista".
     eng::Ref<eng::Object> revistaButton;
+    // The grown-up gate asked before the settings dialog opens; optional.
+    eng::Ref<UI::GrownUpGate> grownUpGate;
 
     TavroUtils::Data::ISettings* settings = nullptr;
     // The dialog that is open, or none.
@@ -54,7 +57,8 @@ public:
             .field("versionIndicator", &MainInterface::versionIndicator)
             .field("currentChapterIndicators", &MainInterface::currentChapterIndicators)
             .field("autoPlayButton", &MainInterface::autoPlayButton)
-            .field("revistaButton", &MainInterface::revistaButton);
+            .field("revistaButton", &MainInterface::revistaButton)
+            .field("grownUpGate", &MainInterface::grownUpGate);
     }
 
 protected:

@@ -16,7 +16,8 @@ void PlayStoreButton::start() {
 void PlayStoreButton::onMouse(eng::Object&, MouseEventType type) {
     if (type != MouseEventType::CLICK) return;
     const std::string address = productAddress(ProductAddress::STORE);
-    if (!address.empty()) eng::platform::openWithSystem(address);
+    if (address.empty()) return;
+    UI::GrownUpGate::pass(gate.get(), [address] { eng::platform::openWithSystem(address); });
 }
 
 }  // namespace TavroUtils::Interface

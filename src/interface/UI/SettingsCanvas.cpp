@@ -9,6 +9,7 @@
 #include "src/data/ActionListSave.h"
 #include "src/data/SettingsFactory.h"
 #include "src/interface/LanguageTables.h"
+#include "src/interface/UI/GrownUpGate.h"
 
 namespace TavroUtils::Interface::UI {
 
@@ -47,6 +48,7 @@ void SettingsCanvas::Activate() {
         if (offlineVidToggle) offlineVidToggle->setIsOn(settings->OfflineVideoStorage());
         if (qualityText) qualityText->setText(shownQualityName(settings->QualityLevelName()));
     }
+    if (grownUpGateToggle) grownUpGateToggle->setIsOn(GrownUpGate::isOn());
     currentQualityIndex = eng::platform::qualityLevel();
     // The listeners come back only after the sliders show the stored volumes, so opening
     // the dialog writes no setting.
@@ -106,6 +108,7 @@ void SettingsCanvas::changeQuality(int direction) {
 
 void SettingsCanvas::applyVisuals() {
     if (settings && offlineVidToggle) settings->setOfflineVideoStorage(offlineVidToggle->isOn());
+    if (grownUpGateToggle) GrownUpGate::setOn(grownUpGateToggle->isOn());
     startTask(closeLater());
     if (settings && currentQualityIndex != settings->QualityLevel()) {
         settings->setQualityLevel(currentQualityIndex);

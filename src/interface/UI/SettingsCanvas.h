@@ -1,9 +1,10 @@
 #pragma once
 // The settings dialog: the volumes of sound effects and voice (applied as the sliders
 // move), the graphics quality level and offline video storage (applied with the apply
-// button, which closes the dialog 0.1 seconds later), and the reset of the stored
-// progress, made only after the message box's yes. Opening it shows the stored values and
-// writes none of them.
+// button, which closes the dialog 0.1 seconds later), the grown-up gate in front of the
+// parents' corner (applied with apply as well), and the reset of the stored progress, made
+// only after the message box's yes. Opening it shows the stored values and writes none of
+// them.
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     eng::Ref<eng::ui::Slider> sfxVolumeSlider;
     eng::Ref<eng::ui::Slider> voiceVolumeSlider;
     eng::Ref<eng::ui::Toggle> offlineVidToggle;
+    // On: the grown-up gate asks (GrownUpGate.h); optional.
+    eng::Ref<eng::ui::Toggle> grownUpGateToggle;
     // Asks before the progress is reset.
     eng::Ref<MessageBox> messageBox;
 
@@ -55,6 +58,7 @@ public:
             .field("sfxVolumeSlider", &SettingsCanvas::sfxVolumeSlider)
             .field("voiceVolumeSlider", &SettingsCanvas::voiceVolumeSlider)
             .field("offlineVidToggle", &SettingsCanvas::offlineVidToggle)
+            .field("grownUpGateToggle", &SettingsCanvas::grownUpGateToggle)
             .field("messageBox", &SettingsCanvas::messageBox)
             .method("doResetProgress", &SettingsCanvas::doResetProgress);
     }

@@ -1,5 +1,6 @@
 #include "src/interface/Video/FullscreenPlayer.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/ui_system.h"
 #include "src/data/SettingsFactory.h"
@@ -170,6 +172,7 @@ void FullscreenPlayer::onVideoEvent(eng::VideoPlayer& player, eng::VideoEventTyp
             Play();
             break;
         case eng::VideoEventType::FinishedPlaying:
+            recordWatched(player);
             navigator->videoDone();
             break;
         case eng::VideoEventType::Error:
@@ -177,6 +180,16 @@ void FullscreenPlayer::onVideoEvent(eng::VideoPlayer& player, eng::VideoEventTyp
             eng::log::error("Error playing video:" + std::to_string(error));
             break;
     }
+}
+
+void FullscreenPlayer::recordWatched(const eng::VideoPlayer& player) const {
+    // A chapter's lessons and game intros; the intro of the book and the outros are not
+    // watched for themselves.
+    if (!config || config->isNonChapterVideo || config->showRestartAndContinue) return;
+    const std::string video = std::filesystem::path(config->targetMovie).stem().string();
+    const double seconds = static_cast<double>(player.durationMs()) / 1000;
+    eng::platform::customEvent("videoWatched",
+                               {{"video", video}, {"seconds", std::round(seconds * 10) / 10}});
 }
 
 void FullscreenPlayer::Play() {

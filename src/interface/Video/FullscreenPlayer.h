@@ -90,6 +90,8 @@ private:
     std::string videoAddress(const std::string& path) const;
     void unload();
     void onVideoEvent(eng::VideoPlayer& player, eng::VideoEventType type, int error);
+    // Writes the analytics line of a chapter video played to its end.
+    void recordWatched(const eng::VideoPlayer& player) const;
     void onVolumeChanged(float volume);
     void onBack(eng::Object& target, TavroUtils::Events::MouseEventType type);
     void onSkip(eng::Object& target, TavroUtils::Events::MouseEventType type);

@@ -207,6 +207,10 @@ void SaveDataManager::setCustomValue(const std::string& name, std::optional<Cust
     saveFile.flush();
 }
 
+bool SaveDataManager::HasCustom(const std::string& name) {
+    return saveFile.HasFlag(name);
+}
+
 bool SaveDataManager::getCustomValue(const std::string& name, CustomValue& result) {
     if (!saveFile.HasFlag(name)) {
         std::visit([](auto& r) { r = std::remove_reference_t<decltype(r)>{}; }, result);

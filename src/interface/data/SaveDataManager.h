@@ -59,6 +59,7 @@ public:
     eng::Resolution getActualCurrentResolution() override;
 
     void resetSettingsChangedEvent() { SettingsChanged.clear(); }
+    bool HasCustom(const std::string& name) override;
 
 protected:
     void setCustomValue(const std::string& name,

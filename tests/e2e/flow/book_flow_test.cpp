@@ -134,13 +134,18 @@ protected:
         return content_;
     }
 
-    // The entries of the analytics events "gameOver" recorded so far, in order.
+    // The entries of the analytics events "gameOver" recorded so far, in order, without the
+    // seconds played, which each must hold.
     nlohmann::json gameOvers() const {
         nlohmann::json found = nlohmann::json::array();
         std::istringstream lines(readText(data_ / "analytics.jsonl"));
         for (std::string line; std::getline(lines, line);) {
             const nlohmann::json event = nlohmann::json::parse(line);
-            if (event["event"] == "gameOver") found.push_back(event["entries"]);
+            if (event["event"] != "gameOver") continue;
+            nlohmann::json entries = event["entries"];
+            EXPECT_TRUE(entries["seconds"].is_number() && entries["seconds"] > 0) << line;
+            entries.erase("seconds");
+            found.push_back(entries);
         }
         return found;
     }

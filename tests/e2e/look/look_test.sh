@@ -25,6 +25,7 @@ screens=(
     "settings 24 0.002"
     "cuprins 24 0.002"
     "message 24 0.002"
+    "gate 24 0.002"
     "loading 48 0.004"
     "capitol_lesson 24 0.002"
     "capitol_game 24 0.002"
@@ -33,9 +34,11 @@ screens=(
     "outro 24 0.002"
 )
 
-# Settings of a child who has seen the intro, so that the menu opens at once.
+# Settings of a child who has seen the intro, so that the menu opens at once: settings
+# OFFLINE GATE. A script cannot read the grown-up gate's number: the walk through the
+# settings runs with the gate off, the message run shows it.
 settings() {
-    printf '{"RESOLUTION":"1280x720", "BACKGROUND_VOLUME":"0.126", "SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"2", "PLAYED_INTRO":"true", "GGS_ASK_STATE":"true", "GGS_AUTO_LOGIN":"true", "VERSION":"8", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", "OFFLINE_VIDEO":"%s"}' "$1"
+    printf '{"RESOLUTION":"1280x720", "BACKGROUND_VOLUME":"0.126", "SFX_VOLUME":"0.7", "VOICE_VOLUME":"1", "MOVIE_VOLUME":"1", "QUALITY":"2", "PLAYED_INTRO":"true", "GGS_ASK_STATE":"true", "GGS_AUTO_LOGIN":"true", "VERSION":"8", "PROMPT_FOR_UPDATE":"true", "ACCEPTED_PRIVACY_POLICY":"false", "OFFLINE_VIDEO":"%s", "PARENTS_GATE":"%s"}' "$1" "$2"
 }
 
 # Another game right after the space division game: its outro plays and stays with its
@@ -50,16 +53,18 @@ cp -a "$content/." "$work/offline/"
 sed 's#/download/"#/missing/"#' "$init" >"$work/offline/scenes/Init.json"
 mv "$work/Init.json" "$init"
 
-# run NAME CONTENT OFFLINE SCRIPT [SCENE]: runs in the background into $work/NAME, from the
-# first scene or from SCENE as `tavro --scene` opens it; the run is ended once its last
-# screenshot is saved, since the book goes on after the script.
+# run NAME CONTENT OFFLINE GATE SCRIPT [SCENE]: runs in the background into $work/NAME, from
+# the first scene or from SCENE as `tavro --scene` opens it, with the files of data/NAME/ (if
+# any) in its data folder; the run is ended once its last screenshot is saved, since the book
+# goes on after the script.
 run() {
     local dir="$work/$1" start=()
-    [ -n "${5:-}" ] && start=(--scene "$5")
+    [ -n "${6:-}" ] && start=(--scene "$6")
     mkdir -p "$dir/data" "$dir/shots"
-    settings "$3" >"$dir/data/settings.sav"
+    [ -d "$here/data/$1" ] && cp -rL "$here/data/$1/." "$dir/data/"
+    settings "$3" "$4" >"$dir/data/settings.sav"
     (cd "$dir/shots" && exec "$tavro" --headless --content "$2" --data-dir "$dir/data" --seed 7 \
-        --max-seconds 90 "${start[@]}" --script "$4" >"$dir/log" 2>&1) &
+        --max-seconds 90 "${start[@]}" --script "$5" >"$dir/log" 2>&1) &
     echo $! >"$dir/pid"
     pids+=($!)
 }
@@ -79,9 +84,9 @@ finish() {
 
 mkdir -p "$work/shots"
 started=()
-run flow "$content" false "$here/flow.json"
-run offline "$work/offline" true "$here/message.json"
-finish offline message.png
+run flow "$content" false false "$here/flow.json"
+run offline "$work/offline" true true "$here/message.json"
+finish offline gate.png
 finish flow outro.png
 
 # Scenes on their own (the games mid-play, the magazine, the song player): scenes/NAME.json
@@ -92,7 +97,7 @@ scene_scripts=("$here"/scenes/*.json)
 batch=0
 for script in "${scene_scripts[@]}"; do
     name=$(basename "$script" .json)
-    run "scene-$name" "$content" false "$script" "$name"
+    run "scene-$name" "$content" false true "$script" "$name"
     started+=("$name")
     if [ $((++batch % 4)) -eq 0 ]; then
         for n in "${started[@]}"; do finish "scene-$n" "$n.png"; done

@@ -41,6 +41,7 @@ public:
     void setQualityLevel(int) override {}
     std::string QualityLevelName() override { return ""; }
     eng::Resolution getActualCurrentResolution() override { return {}; }
+    bool HasCustom(const std::string&) override { return false; }
 
 protected:
     void setCustomValue(const std::string&, std::optional<TavroUtils::Data::CustomValue>) override {

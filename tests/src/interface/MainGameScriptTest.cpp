@@ -84,6 +84,18 @@ TEST_F(DieTest, AWonGameRequestsTheGoodOutroAndIsReportedOnce) {
     EXPECT_EQ(line["entries"]["state"], 1);
 }
 
+TEST_F(DieTest, TheAnalyticsLineCarriesTheSecondsSinceTheGameWasMade) {
+    ActionList::chapters[1]->currentIndex = 2;
+    steps(10);  // before the game: not counted
+    Game& g = game();
+    steps(50, 0.05f);
+    g.die(0);
+    ASSERT_EQ(analytics().size(), 1u);
+    const auto line = nlohmann::json::parse(analytics()[0]);
+    EXPECT_EQ(line["entries"]["state"], 0);
+    EXPECT_NEAR(line["entries"]["seconds"].get<double>(), 2.5, 0.051);
+}
+
 TEST_F(DieTest, AnyOtherStateIsALoss) {
     for (int state : {0, 7}) {
         ActionList::chapters[1]->currentIndex = 2;

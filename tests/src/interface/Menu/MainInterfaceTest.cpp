@@ -37,6 +37,7 @@
 #include "src/interface/Menu/ScalePulser.h"
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/interface/UI/GrownUpGate.h"
 #include "src/interface/data/SaveDataManager.h"
 #include "src/sound/SoundManager.h"
 #include "tests/src/data/MemorySettings.h"
@@ -736,7 +737,21 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
                     dialog.applyButton && dialog.closeButton && dialog.resetProgressButton &&
                     dialog.sfxVolumeSlider && dialog.voiceVolumeSlider && dialog.offlineVidToggle);
         EXPECT_EQ(dialog.messageBox.get(), menu->messageBox.get());
+        // The settings are behind the grown-up gate: its number typed, its button held.
+        ASSERT_TRUE(menu->grownUpGate);
+        UI::GrownUpGate& gate = *menu->grownUpGate;
+        ASSERT_EQ(gate.digitButtons.size(), 9u);
+        ASSERT_TRUE(gate.holdButton && gate.closeButton && gate.numberText && gate.entryText &&
+                    gate.holdFill);
         click(*menu->settingsButton);
+        EXPECT_TRUE(gate.object().activeSelf());
+        EXPECT_FALSE(menu->settingsCanvas->object().activeSelf());
+        for (int digit : {gate.number() / 10, gate.number() % 10})
+            gate.digitButtons[static_cast<std::size_t>(digit - 1)]->click();
+        gate.holdButton->pointerDown({});
+        for (int i = 0; i < 110; ++i) engine.step(0.02f);
+        gate.holdButton->pointerUp({}, true);
+        EXPECT_FALSE(gate.object().activeSelf());
         EXPECT_TRUE(menu->settingsCanvas->object().activeSelf());
         // The reset asks in the box over the dialog; no keeps the progress.
         menu->settingsCanvas->resetProgressButton->click();

@@ -38,6 +38,7 @@
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
 #include "src/interface/ProductConfig.h"
+#include "src/interface/UI/GrownUpGate.h"
 #include "src/interface/data/SaveDataManager.h"
 #include "src/sound/SoundManager.h"
 #include "tests/src/interface/interface_test_support.h"
@@ -340,6 +341,61 @@ TEST_F(MenuButtonsTest, FolderButtonsOpenTheResourceFolders) {
     send(here.object(), MouseEventType::CLICK);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info,
                              "Would open: " + (std::filesystem::current_path() / "Fișe").string()));
+}
+
+// A gate built in code: nine keys and the hold button, hidden until it is asked.
+UI::GrownUpGate& buildGate(eng::Engine& engine) {
+    eng::Object& o = engine.createObject("Gate");
+    o.setActive(false);
+    auto& gate = o.addComponent<UI::GrownUpGate>();
+    for (int digit = 1; digit <= 9; ++digit)
+        gate.digitButtons.emplace_back(&engine.createObject("Key" + std::to_string(digit), &o)
+                                            .addComponent<eng::ui::Button>());
+    gate.holdButton = &engine.createObject("Hold", &o).addComponent<eng::ui::Button>();
+    return gate;
+}
+
+void passGate(UI::GrownUpGate& gate, eng::Engine& engine) {
+    for (int digit : {gate.number() / 10, gate.number() % 10})
+        gate.digitButtons[static_cast<std::size_t>(digit - 1)]->click();
+    gate.holdButton->pointerDown({});
+    for (int i = 0; i < 110; ++i) engine.step(0.02f);
+    gate.holdButton->pointerUp({}, true);
+}
+
+TEST_F(MenuButtonsTest, WithAGateTheLinkAndFolderButtonsOpenOnlyForAGrownUp) {
+    UI::GrownUpGate& gate = buildGate(engine);
+    auto& site = spriteButton<SiteButton>("site");
+    auto& store = spriteButton<PlayStoreButton>("store");
+    auto& folder = spriteButton<FolderButtonQuillet>("folder");
+    site.gate = &gate;
+    store.gate = &gate;
+    folder.gate = &gate;
+    const std::string folderPath = (std::filesystem::current_path() / "Resurse").string();
+    struct Case {
+        eng::Object& button;
+        std::string opened;
+    };
+    const Case cases[] = {
+        {site.object(), "Would open: https://www.example.org/cartea-tavro"},
+        {store.object(), "Would open: https://www.example.org/magazin/dezvoltator/tavro"},
+        {folder.object(), "Would open: " + folderPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button.name());
+        send(c.button, MouseEventType::CLICK);
+        EXPECT_TRUE(gate.object().activeSelf());
+        EXPECT_FALSE(log.contains(eng::LogLevel::Info, c.opened)) << "asked first";
+        gate.digitButtons[static_cast<std::size_t>(gate.number() % 10 - 1)]->click();
+        EXPECT_FALSE(gate.object().activeSelf()) << "a wrong digit shuts the gate";
+        for (int i = 0; i < 150; ++i) engine.step(0.02f);
+        EXPECT_FALSE(log.contains(eng::LogLevel::Info, c.opened));
+
+        send(c.button, MouseEventType::CLICK);
+        passGate(gate, engine);
+        EXPECT_FALSE(gate.object().activeSelf());
+        EXPECT_EQ(log.count(eng::LogLevel::Info, c.opened), 1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <SDL.h>
 
 #include "src/interface/InterfacePlayList/ActionList.h"
@@ -95,6 +98,39 @@ TEST_F(FullscreenPlayerTest, ALessonPartShowsTheControlBarAndTheGameIntroAfterIt
     EXPECT_EQ(player(), p) << "no scene change";
 
     ASSERT_TRUE(inScene("cap1game1")) << "the intro leads to its game";
+}
+
+// The parents' page counts what was watched: a lesson part and a game intro played to their
+// end each write a line with their length; an outro, played to its end, writes none.
+TEST_F(FullscreenPlayerTest, ChapterVideosPlayedToTheirEndAreRecordedAndOutrosAreNot) {
+    auto lines = [&] {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(data_ / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    };
+    bookOfOneChapter(0);
+    ActionList::currentChapter()->ProccessAction(false);
+    ASSERT_TRUE(inScene("VideoPlayer"));
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(inScene("cap1game1"));
+    auto watched = lines();
+    ASSERT_EQ(watched.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(watched[i]["event"], "videoWatched");
+        EXPECT_EQ(watched[i]["entries"]["video"], i == 0 ? "cap1part1" : "cap1intro1");
+        EXPECT_NEAR(watched[i]["entries"]["seconds"].get<double>(), CLIP_SECONDS, 0.11);
+    }
+
+    MovieConfig::Create("c1o1g.mp4", "Interface_Capitol", "", true, true, false, true, false,
+                        Type::NORMAL);
+    request();
+    ASSERT_TRUE(playing());
+    // Past its end, in wall time as the clip plays.
+    const auto past = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+    runUntil([&] { return std::chrono::steady_clock::now() > past; });
+    EXPECT_EQ(source(), data_.string() + "/c1o1g.mp4") << "the outro waits at its end";
+    EXPECT_EQ(lines().size(), 2u);
 }
 
 TEST_F(FullscreenPlayerTest, AnOutroShowsRestartAndContinueInsteadOfBackAndSkip) {

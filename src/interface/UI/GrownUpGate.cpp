@@ -1,0 +1,173 @@
+#include "src/interface/UI/GrownUpGate.h"
+
+#include <array>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "src/data/SettingsFactory.h"
+#include "src/sound/SoundManager.h"
+
+namespace TavroUtils::Interface::UI {
+
+using Sound::SoundManager;
+
+namespace {
+
+constexpr std::array<const char*, 10> UNITS = {"",      "unu",  "doi",   "trei", "patru",
+                                               "cinci", "șase", "șapte", "opt",  "nouă"};
+constexpr std::array<const char*, 10> TENS = {"",          "zece",      "douăzeci", "treizeci",
+                                              "patruzeci", "cincizeci", "șaizeci",  "șaptezeci",
+                                              "optzeci",   "nouăzeci"};
+
+}  // namespace
+
+std::string GrownUpGate::inWords(int number) {
+    const int tens = number / 10, units = number % 10;
+    if (units == 0) return TENS[static_cast<std::size_t>(tens)];
+    return std::string(TENS[static_cast<std::size_t>(tens)]) + " și " +
+           UNITS[static_cast<std::size_t>(units)];
+}
+
+bool GrownUpGate::isOn() {
+    auto* settings = ::TavroUtils::Data::SettingsFactory::Settings();
+    bool on = true;
+    if (settings && settings->HasCustom(SETTING)) settings->GetCustom(SETTING, on);
+    return on;
+}
+
+void GrownUpGate::setOn(bool on) {
+    if (auto* settings = ::TavroUtils::Data::SettingsFactory::Settings())
+        settings->SetCustom(SETTING, on);
+}
+
+void GrownUpGate::pass(GrownUpGate* gate, std::function<void()> then) {
+    if (gate && isOn()) {
+        gate->open(std::move(then));
+    } else if (then) {
+        then();
+    }
+}
+
+void GrownUpGate::awake() {
+    InterfaceCanvasElement::awake();
+    if (instructionsVoice.empty()) return;
+    if (!std::filesystem::exists(engine().assets().resolve(instructionsVoice))) {
+        eng::log::warning("No spoken instructions for the grown-up gate: there is no " +
+                          instructionsVoice + " (tools/make-sounds makes it)");
+        return;
+    }
+    std::string error;
+    voice_ = engine().assets().load<eng::AudioClip>(instructionsVoice, &error);
+    if (!voice_) eng::log::warning("The spoken instructions cannot be read: " + error);
+}
+
+void GrownUpGate::wire() {
+    for (std::size_t i = 0; i < digitButtons.size(); ++i)
+        if (digitButtons[i])
+            digitButtons[i]->onClick.add(*this, [this, i] { typed(static_cast<int>(i) + 1); });
+    if (closeButton) closeButton->onClick.add(*this, [this] { closeMe(); });
+    wired_ = true;
+}
+
+void GrownUpGate::Activate() {
+    open(nullptr);
+}
+
+void GrownUpGate::open(std::function<void()> then) {
+    if (!wired_) wire();
+    then_ = std::move(then);
+    // Two different digits from 1 to 9, so that every digit is on the keypad and a repeated
+    // tap on one key is never right twice.
+    const int tens = eng::random().range(2, 9);
+    int units = eng::random().range(1, 8);
+    if (units >= tens) ++units;
+    number_ = tens * 10 + units;
+    entered_.clear();
+    held_ = 0;
+    if (numberText) numberText->setText(inWords(number_));
+    showEntry();
+    showHeld();
+    blockInput("grown-up gate");
+    show(true);
+    eng::log::info("Grown-up gate opened");
+    say();
+}
+
+void GrownUpGate::typed(int digit) {
+    const std::string wanted = std::to_string(number_);
+    if (entered_.size() >= wanted.size() || wanted[entered_.size()] != '0' + digit) {
+        shut();
+        return;
+    }
+    entered_ += static_cast<char>('0' + digit);
+    showEntry();
+}
+
+void GrownUpGate::update() {
+    if (!holdButton) return;
+    if (numberTyped() && holdButton->isPressed()) {
+        held_ += engine().time().deltaTime;
+    } else {
+        held_ = 0;
+    }
+    showHeld();
+    if (held_ < holdSeconds) return;
+    auto then = std::move(then_);
+    shut();
+    eng::log::info("Grown-up gate passed");
+    if (then) then();
+}
+
+void GrownUpGate::showEntry() {
+    if (!entryText) return;
+    std::string shown;
+    for (std::size_t i = 0; i < std::to_string(number_).size(); ++i) {
+        if (i) shown += ' ';
+        shown += i < entered_.size() ? entered_[i] : '_';
+    }
+    entryText->setText(shown);
+}
+
+void GrownUpGate::showHeld() {
+    if (!holdFill) return;
+    const float part = holdSeconds > 0 ? std::min(held_ / holdSeconds, 1.0f) : 1.0f;
+    holdFill->setAnchorMax({part, 1});
+    // An empty bar draws no sliver of its colour.
+    holdFill->object().setActive(part > 0);
+}
+
+void GrownUpGate::say() {
+    if (!voice_) return;
+    const auto sounds = SoundManager::getInstance();
+    const auto layer = sounds->getLayerByName(SoundManager::VOICE);
+    if (!layer) return;
+    if (auto* settings = ::TavroUtils::Data::SettingsFactory::Settings())
+        layer->setVolume(settings->voiceVolume());
+    // A manager made since holds the clip no more.
+    if (!spoken_ || !layer->hasSound(spoken_)) spoken_ = sounds->addSound(voice_, layer);
+    if (saying_) saying_->Stop();
+    saying_ = sounds->Play(spoken_, sounds->DefaultObject(), true);
+}
+
+void GrownUpGate::closeMe() {
+    shut();
+}
+
+void GrownUpGate::shut() {
+    then_ = nullptr;
+    entered_.clear();
+    held_ = 0;
+    if (saying_) {
+        saying_->Stop();
+        saying_.reset();
+    }
+    releaseInput();
+    show(false);
+}
+
+}  // namespace TavroUtils::Interface::UI
+
+ENG_COMPONENT(TavroUtils::Interface::UI::GrownUpGate);
