@@ -76,8 +76,11 @@ TEST_F(MathDivisionTest, TheSceneHoldsSixEquationsTenKeysSixLayersAndSixSpots) {
         EXPECT_EQ(
             game->SecondNumberEquations[i]->getComponentsInChildren<ObjectSequence>(true).size(),
             1u);
+        // Digits 0 to 9, and a question mark shown until the first press.
         ASSERT_TRUE(game->RezultatIndex[i]);
-        EXPECT_EQ(game->RezultatIndex[i]->children.size(), 10u);
+        ASSERT_EQ(game->RezultatIndex[i]->children.size(), 11u);
+        EXPECT_EQ(game->RezultatIndex[i]->CurrentChildIndex(), 10u);
+        EXPECT_EQ(game->RezultatIndex[i]->CurrentChild()->name(), "Ask");
         EXPECT_FALSE(game->layers[i]->getComponentsInChildren<eng::SpriteRenderer>(true).empty());
     }
     ASSERT_EQ(game->padColliders.size(), 10u);
@@ -138,6 +141,8 @@ TEST_F(MathDivisionTest, ASameWrongDigitCostsOneLifeAndADifferentOneAnother) {
     EXPECT_EQ(game->lifes->_currentLifes, 2);
     EXPECT_EQ(game->RezultatIndex[0]->CurrentChildIndex(), static_cast<unsigned>(first))
         << "the wrong digit stays in the answer display";
+    EXPECT_TRUE(game->RezultatIndex[0]->object().activeInHierarchy()) << "where the child sees it";
+    EXPECT_FALSE(game->RezultatNumbers[0]->activeSelf()) << "the holder waits for the good answer";
     EXPECT_TRUE(padEnabled()) << "a wrong answer does not pause the pad";
     press(first);
     EXPECT_EQ(game->lifes->_currentLifes, 2) << "the same wrong digit again costs nothing";
