@@ -9,6 +9,7 @@
 //
 // From the third digit until the entry is judged and cleared the game's input is paused.
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
