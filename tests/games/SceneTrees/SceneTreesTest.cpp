@@ -1,15 +1,18 @@
-// The menu, chapter, video, magazine, song and show scenes build the object trees recorded in
-// trees/, so a piece written once as a template (content/templates) builds what every use built
-// when it was written out, and a change to a template shows in each scene that uses it. After a
-// change that is meant, record the trees anew and read their diff:
+// The scenes build the object trees recorded in trees/, so a piece written once as a template
+// (content/templates) builds what every use built when it was written out, and a change to a
+// template shows in each scene that uses it. After a change that is meant, record the trees anew
+// and read their diff:
 //   TAVRO_RECORD_SCENE_TREES=1 build/default/tests/games_tests --gtest_filter='*SceneTreesTest*'
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "SceneTreeDump.h"
 
@@ -17,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SceneTreesTest : public ::testing::TestWithParam<const char*> {};
+class SceneTreesTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
     eng::EngineOptions options;
@@ -25,7 +28,7 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
     eng::Engine engine(options);
     const std::string tree = SceneTrees::dumpSceneTree(engine, GetParam());
     const fs::path recorded =
-        fs::path(TAVRO_TEST_DIR) / "games/SceneTrees/trees" / (std::string(GetParam()) + ".txt");
+        fs::path(TAVRO_TEST_DIR) / "games/SceneTrees/trees" / (GetParam() + ".txt");
     if (std::getenv("TAVRO_RECORD_SCENE_TREES")) {
         std::ofstream(recorded, std::ios::binary) << tree;
         GTEST_SKIP() << "recorded " << recorded;
@@ -39,9 +42,18 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
            "games_tests --gtest_filter='*SceneTreesTest*'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
-                         ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
-                                           "Showcase", "DifficultySelector", "VideoDownloader",
-                                           "Revista", "AudioPlayer", "Parinti"));
+// Every scene with a recorded tree. A scene joins with an empty trees/NAME.txt, recorded
+// as above.
+std::vector<std::string> recordedScenes() {
+    std::vector<std::string> scenes;
+    for (const auto& e :
+         fs::directory_iterator(fs::path(TAVRO_TEST_DIR) / "games/SceneTrees/trees"))
+        if (e.path().extension() == ".txt") scenes.push_back(e.path().stem().string());
+    std::sort(scenes.begin(), scenes.end());
+    return scenes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest, ::testing::ValuesIn(recordedScenes()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -1,0 +1,173 @@
+#include "games/MathDivision/MathDivision.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+
+namespace Games::cap1game2 {
+
+using TavroUtils::Visual::ObjectSequence;
+
+namespace {
+
+template <class T>
+T* at(const std::vector<eng::Ref<T>>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get()
+                                                       : nullptr;
+}
+
+void show(eng::Object* holder, bool on) {
+    if (holder) holder->setActive(on);
+}
+
+std::vector<MathDivision::DigitDisplay> displaysUnder(eng::Object* holder) {
+    std::vector<MathDivision::DigitDisplay> found;
+    if (holder)
+        for (ObjectSequence* s : holder->getComponentsInChildren<ObjectSequence>(true))
+            found.emplace_back(s);
+    return found;
+}
+
+void addShownSprite(std::vector<eng::SpriteRenderer*>& sprites, const ObjectSequence* display) {
+    eng::Object* shown = display ? display->CurrentChild() : nullptr;
+    if (auto* sprite = shown ? shown->getComponent<eng::SpriteRenderer>() : nullptr)
+        sprites.push_back(sprite);
+}
+
+}  // namespace
+
+void MathDivision::describe(eng::Describe<MathDivision>& d) {
+    d.field("goodFX", &MathDivision::goodFX)
+        .field("badFX", &MathDivision::badFX)
+        .field("lifes", &MathDivision::lifes)
+        .field("FirstNumberEquations", &MathDivision::FirstNumberEquations)
+        .field("SecondNumberEquations", &MathDivision::SecondNumberEquations)
+        .field("operand", &MathDivision::operand)
+        .field("RezultatIndex", &MathDivision::RezultatIndex)
+        .field("RezultatNumbers", &MathDivision::RezultatNumbers)
+        .field("numberPad", &MathDivision::numberPad)
+        .field("padColliders", &MathDivision::padColliders)
+        .field("layers", &MathDivision::layers)
+        .field("RobotPosition", &MathDivision::RobotPosition)
+        .field("Robot", &MathDivision::Robot)
+        .field("StrechFX", &MathDivision::StrechFX)
+        .method("DoStart", &MathDivision::DoStart);
+}
+
+void MathDivision::start() {
+    resetSounds();
+    goodFXClip = addSfx(goodFX);
+    badFXClip = addSfx(badFX);
+
+    // The key faces, in the order found, show 0, 1, 2, ...
+    padIndex = displaysUnder(numberPad.get());
+    for (const DigitDisplay& face : padIndex) face->setCurrentChildIndex(index++);
+    onTap(padColliders, [this](int digit) { setValue(digit); });
+
+    for (int i = 0; i < static_cast<int>(operand.size()); ++i) show(at(operand, i), i == 0);
+    for (const eng::Ref<eng::Object>& holder : RezultatNumbers) show(holder.get(), false);
+    DoStart();
+}
+
+int MathDivision::GetFirstNumber() {
+    N1Index = draw(firstIndex);
+    showNumber(FirstNumber, N1Index);
+    return N1Index;
+}
+
+int MathDivision::GetSecondNumber() {
+    N2Index = draw(secondIndex);
+    showNumber(secondNumber, N2Index);
+    return N2Index;
+}
+
+void MathDivision::DoStart() {
+    badClicks.clear();
+    show(at(operand, eqIndex), true);
+    FirstNumber = displaysUnder(at(FirstNumberEquations, eqIndex));
+    secondNumber = displaysUnder(at(SecondNumberEquations, eqIndex));
+    operandIndex = displaysUnder(at(operand, eqIndex));
+
+    GetFirstNumber();
+    GetSecondNumber();
+    suma = N1Index / N2Index;
+    while (N1Index % N2Index != 0 || suma > 9) {
+        GetFirstNumber();
+        GetSecondNumber();
+        suma = N1Index / N2Index;
+    }
+    eng::log::info(std::to_string(N1Index) + "/" + std::to_string(N2Index) + "=" +
+                   std::to_string(suma));
+}
+
+void MathDivision::setValue(int digit) {
+    if (!CanClick) return;
+    if (ObjectSequence* answer = at(RezultatIndex, resIndex)) answer->setCurrentChildIndex(digit);
+
+    if (digit == suma) {
+        pauseInput();
+        eng::log::info("Good Click");
+        startTask(wait(eqIndex));
+        show(at(RezultatNumbers, resIndex), true);
+        ++eqIndex;
+        ++resIndex;
+        ++indexPosition;
+        if (layerIndex < 5) {
+            play(goodFXClip);
+            return;
+        }
+        eng::log::info("END GAME, GOOD");
+        win();
+        eqIndex = resIndex = layerIndex = 0;
+        CanClick = false;
+        return;
+    }
+
+    if (std::find(badClicks.begin(), badClicks.end(), digit) != badClicks.end()) {
+        // Already paid for: heard again, so that every press answers, but costs nothing.
+        play(badFXClip);
+        return;
+    }
+    if (loseLife(lifes.get())) return;
+    play(badFXClip);
+    badClicks.push_back(digit);
+    eng::log::info("Bad Click");
+}
+
+std::vector<eng::SpriteRenderer*> MathDivision::spritesToFade(int answered) const {
+    std::vector<eng::SpriteRenderer*> sprites;
+    for (const DigitDisplay& sign : operandIndex) addShownSprite(sprites, sign.get());
+    addShownSprite(sprites, at(RezultatIndex, answered));
+    for (eng::Object* part : {at(operand, answered), at(layers, layerIndex)})
+        if (part)
+            for (eng::SpriteRenderer* sprite :
+                 part->getComponentsInChildren<eng::SpriteRenderer>(true))
+                sprites.push_back(sprite);
+    // A sprite reached two ways fades once.
+    std::sort(sprites.begin(), sprites.end());
+    sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());
+    return sprites;
+}
+
+eng::Task MathDivision::wait(int answered) {
+    if (eng::Object* spot = at(RobotPosition, answered); spot && StrechFX)
+        eng::instantiate(StrechFX, spot->transform().position());
+    for (eng::SpriteRenderer* sprite : spritesToFade(answered)) fade(*sprite, 0, 1.5f);
+    co_await eng::wait(1);
+
+    if (eng::Object* spot = at(RobotPosition, indexPosition); spot && Robot)
+        eng::tween::move(*Robot, spot->transform().position(), 1).setEase(eng::Ease::Linear);
+    if (CanClick) invoke("DoStart", 1);
+    show(at(layers, layerIndex), false);
+    ++layerIndex;
+    co_await eng::wait(2);
+
+    resumeInput();
+}
+
+}  // namespace Games::cap1game2
+
+ENG_COMPONENT(Games::cap1game2::MathDivision);

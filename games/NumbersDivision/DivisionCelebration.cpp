@@ -1,0 +1,51 @@
+#include "games/NumbersDivision/DivisionCelebration.h"
+
+namespace Games::cap1game3 {
+
+void DivisionCelebration::describe(eng::Describe<DivisionCelebration>& d) {
+    d.field("game", &DivisionCelebration::game)
+        .field("clickFX", &DivisionCelebration::clickFX)
+        .field("cheerFX", &DivisionCelebration::cheerFX)
+        .field("celebration", &DivisionCelebration::celebration)
+        .field("continueButton", &DivisionCelebration::continueButton)
+        .field("closeButton", &DivisionCelebration::closeButton)
+        .field("hiddenAtStart", &DivisionCelebration::hiddenAtStart)
+        .field("hiddenAtEnd", &DivisionCelebration::hiddenAtEnd)
+        .field("robotArrives", &DivisionCelebration::robotArrives);
+}
+
+void DivisionCelebration::start() {
+    resetSounds();
+    clickFXClip = addSfx(clickFX);
+    cheerFXClip = addSfx(cheerFX);
+    if (celebration) celebration->setActive(false);
+    for (const eng::Ref<eng::Object>& piece : hiddenAtStart)
+        if (piece) piece->setActive(false);
+    if (!game) return;
+    onTap(game->PadCiliders, [this](int) { play(clickFXClip); });
+    game->Finished.add(this, &DivisionCelebration::onFinished);
+    if (continueButton) onTap(*continueButton, [this] { goOn(); });
+    if (closeButton) onTap(*closeButton, [this] { goOn(); });
+}
+
+void DivisionCelebration::onFinished() {
+    startTask(celebrate());
+}
+
+eng::Task DivisionCelebration::celebrate() {
+    co_await eng::wait(robotArrives);
+    for (const eng::Ref<eng::Object>& piece : hiddenAtEnd)
+        if (piece) piece->setActive(false);
+    if (celebration) celebration->setActive(true);
+    play(cheerFXClip);
+}
+
+void DivisionCelebration::goOn() {
+    if (gameIsDead) return;
+    play(clickFXClip);
+    win();
+}
+
+}  // namespace Games::cap1game3
+
+ENG_COMPONENT(Games::cap1game3::DivisionCelebration);
