@@ -35,10 +35,12 @@ done
 
 failures="$work/failures"
 : >"$failures"
+runs=()
 for scene in "${scenes[@]}"; do
     one_run "$scene" >>"$failures" &
+    runs+=($!)
 done
-wait
+wait "${runs[@]}"  # not the content server, which runs until the end
 if [ -s "$failures" ]; then
     while read -r line; do
         scene=${line%%:*}
