@@ -8,6 +8,7 @@
 #include "engine/core/project_settings.h"
 #include "engine/platform/event_pump.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/render/render_fixture.h"
@@ -58,6 +59,15 @@ TEST_F(Showcase, LoadsCleanlyAndStacksByLayer) {
     EXPECT_FALSE(engine.findObject("Score/Sute"));
     EXPECT_TRUE(engine.findObject("Score/Zeci/4"));
     EXPECT_TRUE(engine.findObject("Score/Unitati/2"));
+    // The calculation display draws its written operation, 523+241=764, on its first frame.
+    auto digitOf = [&](const char* place) {
+        const auto* r = engine.findObject(place)->getComponent<eng::SpriteRenderer>();
+        return r->sprite() ? r->sprite()->path() : std::string("none");
+    };
+    EXPECT_EQ(digitOf("Calculation/First/Sute"), "sprites/games/common/digits/5.svg");
+    EXPECT_EQ(digitOf("Calculation/Second/Unitati"), "sprites/games/common/digits/1.svg");
+    EXPECT_EQ(digitOf("Calculation/Result/Zeci"), "sprites/games/common/digits/6.svg");
+    EXPECT_EQ(digitOf("Calculation/Sign"), "sprites/games/common/signs/plus.svg");
 }
 
 TEST_F(Showcase, UiIsDrawnOverTheWorldAndReactsToThePointer) {
