@@ -42,6 +42,6 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
                                            "Showcase", "DifficultySelector", "VideoDownloader",
-                                           "cap2game1", "cap2game2", "cap2game3"));
+                                           "cap2game1", "cap2game2", "cap2game3", "cap3game3"));
 
 }  // namespace
