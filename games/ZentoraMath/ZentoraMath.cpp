@@ -79,6 +79,7 @@ void ZentoraMath::describe(eng::Describe<ZentoraMath>& d) {
     d.field("lifeHUD", &ZentoraMath::lifeHUD)
         .field("goodFX", &ZentoraMath::goodFX)
         .field("badFX", &ZentoraMath::badFX)
+        .field("clickFX", &ZentoraMath::clickFX)
         .field("goodEffectTemplate", &ZentoraMath::goodEffectTemplate)
         .field("leftNumbersParents", &ZentoraMath::leftNumbersParents)
         .field("rightNumbersParents", &ZentoraMath::rightNumbersParents)
@@ -100,6 +101,7 @@ void ZentoraMath::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    clickFXClip = addSfx(clickFX);
     listen(leftNumbersParents, Kind::LeftNumber, leftNumberTokens);
     listen(rightNumbersParents, Kind::RightNumber, rightNumberTokens);
     listen(leftBgs, Kind::LeftBg, leftBgTokens);
@@ -274,6 +276,7 @@ void ZentoraMath::numberClicked(Kind side, int i) {
     if (!halfSelected) {
         ownIndex = i;
         mark(i, side, true);
+        play(clickFXClip);
         return;
     }
     const int product = productOf(facts[static_cast<std::size_t>(i)]);
@@ -329,6 +332,7 @@ void ZentoraMath::bgClicked(Kind side, int k) {
     if (!factSelected) {
         ownIndex = k;
         mark(k, side, true);
+        play(clickFXClip);
         return;
     }
     const bool leftFact = leftNumberClickIndex != -1;

@@ -39,6 +39,8 @@ public:
     eng::Ref<TavroUtils::GameUtil::LifeHUD> lifeHUD;
     eng::Ref<eng::AudioClip> goodFX;
     eng::Ref<eng::AudioClip> badFX;
+    // Answers a tap that only chooses an item, before anything is checked.
+    eng::Ref<eng::AudioClip> clickFX;
     eng::Template goodEffectTemplate;
     std::vector<eng::Ref<eng::Object>> leftNumbersParents;
     std::vector<eng::Ref<eng::Object>> rightNumbersParents;
@@ -97,7 +99,7 @@ private:
     void revealProduct(const Displays& fact);
 
     std::vector<Token> leftNumberTokens, rightNumberTokens, leftBgTokens, rightBgTokens;
-    Sfx goodFXClip, badFXClip;
+    Sfx goodFXClip, badFXClip, clickFXClip;
 };
 
 }  // namespace Games::cap2game1

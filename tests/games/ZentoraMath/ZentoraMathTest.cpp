@@ -162,6 +162,7 @@ TEST_F(ZentoraMathTest, ARightFactChosenAfterALeftFactTakesTheSelectionWithoutAC
     EXPECT_EQ(lives(), 3);
     EXPECT_FALSE(log.contains(eng::LogLevel::Info, "BAD CLICK"));
     EXPECT_FALSE(log.contains(eng::LogLevel::Info, "GOOD CLICK"));
+    EXPECT_EQ(plays("click"), 2) << "each choice without a check still answers with a sound";
 }
 
 TEST_F(ZentoraMathTest, AWrongLeftFactAgainstAHalfPlaysTheBadSoundOnceAndEveryOtherWrongTwice) {
