@@ -41,8 +41,24 @@ void GameHand::up(eng::Vec2 at) {
     pump_.inject(eng::InputEvent::pointerUp(at));
 }
 
+void GameHand::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
+    move(from);
+    down(from);
+    frame();
+    for (int i = 1; i <= frames; ++i) {
+        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        frame();
+    }
+    up(to);
+    frame();
+}
+
 eng::Vec2 GameHand::pointOf(const std::string& path) {
     return eng::ScriptDriver::screenPointOf(path);
+}
+
+eng::Vec2 GameHand::pointOf(eng::Vec3 world) {
+    return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {world.x, world.y}}});
 }
 
 void GameHand::keyDown(int keyCode) {
