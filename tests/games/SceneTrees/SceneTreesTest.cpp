@@ -42,6 +42,6 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
                                            "Showcase", "DifficultySelector", "VideoDownloader",
-                                           "cap6game2", "cap6game4"));
+                                           "cap6game2", "cap6game3", "cap6game4"));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/games/play/GameHand.h"
 
+#include <algorithm>
+
 #include "engine/input/script_driver.h"
 
 namespace tavro_test {
@@ -50,6 +52,23 @@ void GameHand::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
         frame();
     }
     up(to);
+    frame();
+}
+
+void GameHand::trace(const std::vector<eng::Vec2>& points, float step) {
+    if (points.empty()) return;
+    move(points.front());
+    down(points.front());
+    frame();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const eng::Vec2 from = points[i - 1], to = points[i];
+        const int frames = std::max(1, static_cast<int>((to - from).length() / step));
+        for (int f = 1; f <= frames; ++f) {
+            move(from + (to - from) * (static_cast<float>(f) / static_cast<float>(frames)));
+            frame();
+        }
+    }
+    up(points.back());
     frame();
 }
 
