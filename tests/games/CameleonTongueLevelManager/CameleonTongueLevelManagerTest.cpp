@@ -85,6 +85,22 @@ TEST_F(ChameleonTongueTest, TheTipSticksToTheDiscWhichIsPulledInAndTheLevelEndsO
     EXPECT_EQ(level().name(), "Level2");
 }
 
+TEST_F(ChameleonTongueTest, APressWhileTheTongueFliesStartsNoSecondShot) {
+    const eng::Vec2 at = on("CD");
+    press(at);
+    frame();  // the launch force acts in the next fixed step
+    ASSERT_TRUE(chameleon().isMouseDown);
+    const eng::Vec2 heading = tip().getComponent<eng::Rigidbody2D>()->velocity();
+    const eng::Vec2 elsewhere = hand().pointOf(eng::Vec3(0, 4, 0));
+    hand().down(elsewhere);  // a second press, the first not lifted
+    frame();
+    EXPECT_EQ(plays("click"), 1) << "no second shot";
+    const eng::Vec2 now = tip().getComponent<eng::Rigidbody2D>()->velocity();
+    EXPECT_NEAR(now.x, heading.x, 0.01f);
+    EXPECT_NEAR(now.y, heading.y, 0.01f);
+    release(elsewhere);
+}
+
 TEST_F(ChameleonTongueTest, LettingGoPullsTheTongueBackAndLetsGoOfTheDisc) {
     eng::Object& disc = piece("CD");
     const eng::Vec2 at = on("CD");
