@@ -352,10 +352,18 @@ void PhysicsWorld::dropJoint(SpringJoint2D& joint) {
 }
 
 void PhysicsWorld::syncJoint(SpringJoint2D& joint) {
+    // Between two bodies that cannot move a spring has nothing to do, and Box2D's solver
+    // would divide by their zero mass: such a joint waits until one of them is dynamic.
+    if (joint.joint_ && joint.bodyA_->GetType() != b2_dynamicBody &&
+        joint.bodyB_->GetType() != b2_dynamicBody)
+        dropJoint(joint);
     if (!joint.joint_) {
         Rigidbody2D* own = joint.object().getComponent<Rigidbody2D>();
         Rigidbody2D* other = joint.connectedBody_.get();
         if (!own || !own->body_ || (other && !other->body_)) return;
+        if (own->body_->GetType() != b2_dynamicBody &&
+            (!other || other->body_->GetType() != b2_dynamicBody))
+            return;
         const b2Vec2 anchorA = toB2(own->transform().transformPoint(joint.anchor_).xy());
         b2Vec2 anchorB = toB2(joint.connectedAnchor_);
         if (other) {

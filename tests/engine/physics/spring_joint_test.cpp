@@ -64,6 +64,26 @@ TEST_F(SpringJointTest, ABodyFollowsAWorldAnchorMovedEveryFrame) {
     EXPECT_NEAR(rb.position().x, 5, 0.05f);
 }
 
+TEST_F(SpringJointTest, ASpringOnAKinematicBodyWaitsUntilTheBodyIsDynamic) {
+    auto& joint = floatingOnSpring({2, 0}, {2, 0}, 0.5f);
+    auto& rb = *joint.object().getComponent<eng::Rigidbody2D>();
+    rb.setBodyType(RigidbodyType2D::Kinematic);
+    for (int i = 0; i < 30; ++i) {
+        joint.setConnectedAnchor(rb.position());
+        frames(1);
+    }
+    EXPECT_FALSE(joint.isConnected()) << "nothing to pull between two bodies that cannot move";
+    EXPECT_FLOAT_EQ(rb.position().x, 2);
+    EXPECT_FLOAT_EQ(rb.position().y, 0);
+
+    // Made dynamic again, it is pulled to its rest distance from the anchor.
+    rb.setBodyType(RigidbodyType2D::Dynamic);
+    joint.setConnectedAnchor({0, 0});
+    frames(150);
+    EXPECT_TRUE(joint.isConnected());
+    EXPECT_NEAR(rb.position().x, 0.5f, 0.05f);
+}
+
 TEST_F(SpringJointTest, TwoBodiesPullTogetherAroundTheirCommonCentre) {
     auto& a = body("A", {-2, 0}, RigidbodyType2D::Dynamic, {0.5f, 0.5f});
     auto& b = body("B", {2, 0}, RigidbodyType2D::Dynamic, {0.5f, 0.5f});

@@ -1,5 +1,7 @@
 #include "tests/games/play/GameHand.h"
 
+#include <algorithm>
+
 #include "engine/input/script_driver.h"
 
 namespace tavro_test {
@@ -41,8 +43,41 @@ void GameHand::up(eng::Vec2 at) {
     pump_.inject(eng::InputEvent::pointerUp(at));
 }
 
+void GameHand::drag(eng::Vec2 from, eng::Vec2 to, int frames) {
+    move(from);
+    down(from);
+    frame();
+    for (int i = 1; i <= frames; ++i) {
+        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        frame();
+    }
+    up(to);
+    frame();
+}
+
+void GameHand::trace(const std::vector<eng::Vec2>& points, float step) {
+    if (points.empty()) return;
+    move(points.front());
+    down(points.front());
+    frame();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const eng::Vec2 from = points[i - 1], to = points[i];
+        const int frames = std::max(1, static_cast<int>((to - from).length() / step));
+        for (int f = 1; f <= frames; ++f) {
+            move(from + (to - from) * (static_cast<float>(f) / static_cast<float>(frames)));
+            frame();
+        }
+    }
+    up(points.back());
+    frame();
+}
+
 eng::Vec2 GameHand::pointOf(const std::string& path) {
     return eng::ScriptDriver::screenPointOf(path);
+}
+
+eng::Vec2 GameHand::pointOf(eng::Vec3 world) {
+    return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {world.x, world.y}}});
 }
 
 void GameHand::keyDown(int keyCode) {

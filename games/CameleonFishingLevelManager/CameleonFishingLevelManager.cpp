@@ -1,0 +1,75 @@
+#include "games/CameleonFishingLevelManager/CameleonFishingLevelManager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "games/CameleonFishingLevelManager/CameleonTongue.h"
+
+namespace Games::cap6game3 {
+
+void CameleonFishingLevelManager::describe(eng::Describe<CameleonFishingLevelManager>& d) {
+    d.field("lifeHUD", &CameleonFishingLevelManager::lifeHUD)
+        .field("pickUpFX", &CameleonFishingLevelManager::pickUpFX)
+        .field("goodFX", &CameleonFishingLevelManager::goodFX)
+        .field("badFX", &CameleonFishingLevelManager::badFX)
+        .field("levels", &CameleonFishingLevelManager::levels)
+        .field("currentLevelIndex", &CameleonFishingLevelManager::currentLevelIndex)
+        .field("levelDelay", &CameleonFishingLevelManager::levelDelay);
+}
+
+void CameleonFishingLevelManager::start() {
+    resetSounds();
+    pickUpFXClip = addSfx(pickUpFX);
+    goodFXClip = addSfx(goodFX);
+    badFXClip = addSfx(badFX);
+    addNextLevel();
+}
+
+void CameleonFishingLevelManager::addNextLevel() {
+    if (currentLevelIndex >= static_cast<int>(levels.size())) {
+        eng::log::info("End game good!");
+        die(1);
+        return;
+    }
+    if (currentLevel) engine().destroy(*currentLevel);
+    const eng::Template& level = levels.at(static_cast<std::size_t>(currentLevelIndex));
+    eng::Object& copy = engine().instantiate(level, level.root()->transform().position());
+    currentLevel = &copy;
+    auto& rules = *copy.getComponent<CameleonTongue>();
+    rules.CameleonTongueLevelDone.add(this, &CameleonFishingLevelManager::onLevelDone);
+    rules.DoSound.add(this, &CameleonFishingLevelManager::onSound);
+    copy.setActive(true);
+    canClick = true;
+}
+
+void CameleonFishingLevelManager::onLevelDone(int doneIndex) {
+    canClick = false;
+    if (doneIndex == 1) ++currentLevelIndex;
+    startTask(nextLevelLater());
+}
+
+eng::Task CameleonFishingLevelManager::nextLevelLater() {
+    co_await eng::wait(levelDelay);
+    addNextLevel();
+}
+
+void CameleonFishingLevelManager::onSound(int type) {
+    if (type == 1) {
+        play(goodFXClip);
+        return;
+    }
+    if (type != 0) {
+        play(pickUpFXClip);
+        return;
+    }
+    play(badFXClip);
+    if (lifeHUD && lifeHUD->decreaseLifes() > 0) return;
+    canClick = false;
+    eng::log::info("END GAME BAD");
+    if (auto* rules = currentLevel ? currentLevel->getComponent<CameleonTongue>() : nullptr)
+        engine().destroy(*rules);
+    die(0);
+}
+
+}  // namespace Games::cap6game3
+
+ENG_COMPONENT(Games::cap6game3::CameleonFishingLevelManager);

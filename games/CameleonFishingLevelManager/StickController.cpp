@@ -1,0 +1,3 @@
+#include "games/CameleonFishingLevelManager/StickController.h"
+
+ENG_COMPONENT(Games::cap6game3::StickController);

@@ -1,0 +1,34 @@
+#pragma once
+// One level of the chameleon tongue game: it carries the level's sound requests and its
+// end. Sound requests: 0 bad, 1 good (level won), 2 a click.
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/core/template_ref.h"
+
+namespace TavroUtils::Events {
+class ParticleSystemEvent;
+}
+
+namespace Games::cap6game2 {
+
+class CameleonTongueGame : public eng::Component {
+public:
+    eng::Event<void(int)> LevelDone;
+    eng::Event<void(int)> DoSound;
+    // A particle effect whose ParticleSystemEvent tells when it has ended.
+    eng::Template goodEffectTemplate;
+
+    void MakeSound(int index) { DoSound.raise(index); }
+    // Spawns the good effect there; LevelDone(0) follows once it has ended.
+    void EndLevel(eng::Vec3 goodEffectPosition);
+
+    static void describe(eng::Describe<CameleonTongueGame>& d);
+
+private:
+    void onEffectDone(TavroUtils::Events::ParticleSystemEvent& effect);
+};
+
+}  // namespace Games::cap6game2

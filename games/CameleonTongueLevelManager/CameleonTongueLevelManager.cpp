@@ -1,0 +1,53 @@
+#include "games/CameleonTongueLevelManager/CameleonTongueLevelManager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "games/CameleonTongueLevelManager/CameleonTongueGame.h"
+
+namespace Games::cap6game2 {
+
+void CameleonTongueLevelManager::describe(eng::Describe<CameleonTongueLevelManager>& d) {
+    d.field("clickFX", &CameleonTongueLevelManager::clickFX)
+        .field("goodFX", &CameleonTongueLevelManager::goodFX)
+        .field("replayButton", &CameleonTongueLevelManager::replayButton)
+        .field("levels", &CameleonTongueLevelManager::levels)
+        .field("currentLevelIndex", &CameleonTongueLevelManager::currentLevelIndex);
+}
+
+void CameleonTongueLevelManager::start() {
+    resetSounds();
+    clickFXClip = addSfx(clickFX);
+    goodFXClip = addSfx(goodFX);
+    if (replayButton) onTap(*replayButton, [this] { showLevel(); });
+    showLevel();
+}
+
+void CameleonTongueLevelManager::showLevel() {
+    if (gameIsDead) return;
+    if (currentLevel) engine().destroy(currentLevel->object());
+    const eng::Template& level = levels.at(static_cast<std::size_t>(currentLevelIndex));
+    eng::Object& copy = engine().instantiate(level, level.root()->transform().position());
+    currentLevel = copy.getComponent<CameleonTongueGame>();
+    currentLevel->LevelDone.add(this, &CameleonTongueLevelManager::onLevelDone);
+    currentLevel->DoSound.add(this, &CameleonTongueLevelManager::onSound);
+    copy.setActive(true);
+}
+
+void CameleonTongueLevelManager::onLevelDone(int index) {
+    if (index != 0) return;
+    ++currentLevelIndex;
+    if (currentLevelIndex < static_cast<int>(levels.size())) {
+        showLevel();
+        return;
+    }
+    eng::log::info("End game good!");
+    die(1);
+}
+
+void CameleonTongueLevelManager::onSound(int type) {
+    play(type == 1 ? goodFXClip : clickFXClip);
+}
+
+}  // namespace Games::cap6game2
+
+ENG_COMPONENT(Games::cap6game2::CameleonTongueLevelManager);
