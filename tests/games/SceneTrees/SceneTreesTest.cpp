@@ -42,6 +42,6 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
                                            "Showcase", "DifficultySelector", "VideoDownloader",
-                                           "cap6game1", "cap6game6"));
+                                           "cap6game1", "cap6game5", "cap6game6"));
 
 }  // namespace
