@@ -57,23 +57,34 @@ bool Engine::hasCurrent() {
 
 // -- Frame loop ---------------------------------------------------------------------------
 
+namespace {
+
+// By index: a system made during a phase (the tween system, on a game's first tween) is
+// added to the list being walked and is called in the same walk.
+void runPhase(const std::vector<std::unique_ptr<System>>& systems, void (System::*phase)(Engine&),
+              Engine& engine) {
+    for (std::size_t i = 0; i < systems.size(); ++i) (systems[i].get()->*phase)(engine);
+}
+
+}  // namespace
+
 void Engine::step(float deltaSeconds) {
     const float dt = std::clamp(deltaSeconds, 0.0f, GameTime::MAX_DELTA);
     ++time_.frameCount;
     time_.deltaTime = dt;
     time_.time += dt;
 
-    for (auto& s : systems_) s->input(*this);
+    runPhase(systems_, &System::input, *this);
     lists_.runStarts();
     runFixedSteps();
     lists_.runStarts();
     lists_.runUpdate();
     tasks_.resumeFramePhase(time_.frameCount, time_.time);
     invoker_.run(time_.time);
-    for (auto& s : systems_) s->tweens(*this);
-    for (auto& s : systems_) s->animation(*this);
+    runPhase(systems_, &System::tweens, *this);
+    runPhase(systems_, &System::animation, *this);
     lists_.runLateUpdate();
-    for (auto& s : systems_) s->render(*this);
+    runPhase(systems_, &System::render, *this);
     tasks_.resumeEndOfFramePhase();
     flushDestroys();
     performSceneRequests();
@@ -91,7 +102,7 @@ void Engine::runFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = GameTime::FIXED_DELTA;
         lists_.runFixedUpdate();
-        for (auto& s : systems_) s->fixedStep(*this);
+        runPhase(systems_, &System::fixedStep, *this);
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
@@ -337,7 +348,7 @@ bool Engine::replaceScene(const std::string& name) {
         if (!root->keepAcrossScenes_ && !root->destroying_) destroyImmediate(*root);
     for (Object* t : sceneTemplates_) delete t;
     sceneTemplates_ = std::move(templates);
-    for (auto& s : systems_) s->sceneUnloaded(*this);
+    runPhase(systems_, &System::sceneUnloaded, *this);
     tasks_.dropOrphans();
 
     activeScene_ = name;
