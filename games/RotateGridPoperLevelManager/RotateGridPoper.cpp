@@ -1,0 +1,209 @@
+#include "games/RotateGridPoperLevelManager/RotateGridPoper.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "src/common/ObjectController.h"
+#include "src/events/MouseEventSystem.h"
+#include "src/events/SequenceMouseEvents.h"
+
+namespace Games::cap6game6 {
+
+using TavroUtils::Events::MouseEventType;
+using TavroUtils::Visual::ObjectSequence;
+
+void RotateGridPoper::describe(eng::Describe<RotateGridPoper>& d) {
+    d.field("grid", &RotateGridPoper::grid)
+        .field("smileyFaces", &RotateGridPoper::smileyFaces)
+        .field("buttons", &RotateGridPoper::buttons)
+        .field("canClick", &RotateGridPoper::canClick)
+        .field("rotateSpeed", &RotateGridPoper::rotateSpeed)
+        .field("timeCalcSpeed", &RotateGridPoper::timeCalcSpeed)
+        .field("gridPosition", &RotateGridPoper::gridPosition);
+}
+
+int RotateGridPoper::orientationOf(float degrees) {
+    float angle = std::fmod(degrees, 360.0f);
+    if (angle < 0) angle += 360.0f;
+    return static_cast<int>(std::lround(angle / 90.0f)) % 4;
+}
+
+void RotateGridPoper::start() {
+    timeCalc.emplace(1.0f, timeCalcSpeed);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        const int index = static_cast<int>(i);
+        buttons[i]->getOrAddComponent<TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
+            *this, [this, index](eng::Object&, MouseEventType type) {
+                if (type == MouseEventType::CLICK) onButton(index);
+            });
+    }
+    for (const auto& face : smileyFaces) {
+        if (!face) continue;
+        face->object().getOrAddComponent<TavroUtils::Events::SequenceMouseEvent>().MouseEvent.add(
+            this, &RotateGridPoper::onFace);
+        const auto* at = face->object().getComponent<ObjectController>();
+        eng::Object* cell = at && grid ? grid->getChild({at->x, at->y}) : nullptr;
+        if (!cell) continue;
+        face->object().setParent(cell, true);
+        face->transform().setLocalPosition({0, 0, 0});
+    }
+    putQ();
+}
+
+ObjectSequence* RotateGridPoper::faceAt(int row, int col) const {
+    eng::Object* cell = grid ? grid->getChild({row, col}) : nullptr;
+    if (!cell || cell->childCount() == 0) return nullptr;
+    eng::Object* first = cell->child(0);
+    return first->isDestroying() ? nullptr : first->getComponent<ObjectSequence>();
+}
+
+std::vector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) const {
+    std::vector<ObjectSequence*> group;
+    std::function<void(ObjectSequence&)> search = [&](ObjectSequence& f) {
+        group.push_back(&f);
+        const auto* at = f.object().getComponent<ObjectController>();
+        if (!at) return;
+        // Up, right, down, left.
+        const std::array<std::array<int, 2>, 4> around = {
+            {{at->x - 1, at->y}, {at->x, at->y + 1}, {at->x + 1, at->y}, {at->x, at->y - 1}}};
+        for (const auto& [row, col] : around) {
+            ObjectSequence* next = faceAt(row, col);
+            if (next && next->CurrentChildIndex() == f.CurrentChildIndex() &&
+                std::find(group.begin(), group.end(), next) == group.end())
+                search(*next);
+        }
+    };
+    search(face);
+    return group;
+}
+
+void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
+    if (type != MouseEventType::CLICK || !canClick) return;
+    collect(face);
+    if (smileyFacesToRemove.size() < 3) return;
+    canClick = false;
+    DoSound.raise(1);
+    pop();
+    fall();
+}
+
+void RotateGridPoper::collect(ObjectSequence& face) {
+    smileyFacesToRemove.clear();
+    for (ObjectSequence* f : groupOf(face)) smileyFacesToRemove.emplace_back(f);
+}
+
+void RotateGridPoper::pop() {
+    for (const auto& face : smileyFacesToRemove) {
+        if (!face) continue;
+        eng::Object& o = face->object();
+        if (auto* listener = o.getComponent<TavroUtils::Events::SequenceMouseEvent>())
+            listener->MouseEvent.remove(this, &RotateGridPoper::onFace);
+        // Out of its cell at once, so that the faces above fall into it in this frame.
+        o.setParent(&object(), true);
+        if (eng::Object* look = face->CurrentChild(); look && look->childCount() > 0) {
+            eng::Object& leftBehind = *look->child(0);
+            leftBehind.setParent(&object(), true);
+            leftBehind.setActive(true);
+        }
+        eng::engine().destroy(o);
+        // Gone from the count of the move check from now on, not from the frame's end.
+        std::erase(smileyFaces, face);
+    }
+}
+
+void RotateGridPoper::onButton(int index) {
+    if (!canClick || !grid) return;
+    canClick = false;
+    DoSound.raise(2);
+    const float turn = index == 0 ? 90.0f : -90.0f;
+    turnAngle_ = grid->transform().localEulerAngles().z;
+    eng::tween::to(
+        &grid->object(), [this] { return turnAngle_; }, [this](float a) { turnGridTo(a); },
+        turnAngle_ + turn, rotateSpeed)
+        .setEase(eng::Ease::OutBounce)
+        .onComplete([this] { fall(); });
+}
+
+void RotateGridPoper::turnGridTo(float degrees) {
+    turnAngle_ = degrees;
+    grid->transform().setLocalEulerAngles({0, 0, degrees});
+    // The faces turn back as the grid turns, so that they stay upright.
+    for (const auto& face : smileyFaces)
+        if (face && !face->object().isDestroying()) face->transform().setEulerAngles({0, 0, 0});
+}
+
+void RotateGridPoper::fall() {
+    if (!grid) return;
+    const int o = orientationOf(grid->transform().eulerAngles().z);
+    gridPosition = o;
+    const int n = grid->rows(), m = grid->cols();
+    // Where the faces fall, and the scan that settles the lowest first.
+    const std::array<std::array<int, 2>, 4> towards = {{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
+    const auto [dr, dc] = towards[static_cast<std::size_t>(o)];
+    std::vector<std::array<int, 2>> order;
+    if (o == 0 || o == 2) {
+        for (int i = 0; i < n; ++i)
+            for (int c = m - 1; c >= 0; --c) order.push_back({o == 0 ? n - 1 - i : i, c});
+    } else {
+        for (int i = 0; i < m; ++i)
+            for (int r = 0; r < n; ++r) order.push_back({r, o == 1 ? i : m - 1 - i});
+    }
+    falling_ = 0;
+    for (const auto& [row, col] : order) {
+        ObjectSequence* face = faceAt(row, col);
+        if (!face || face->CurrentChildIndex() == 0) continue;
+        int r = row, c = col;
+        while (grid->Exists({r + dr, c + dc}) &&
+               grid->getChild({r + dr, c + dc})->childCount() == 0) {
+            r += dr;
+            c += dc;
+        }
+        if (r == row && c == col) continue;
+        eng::Object& moved = face->object();
+        moved.setParent(grid->getChild({r, c}), true);
+        if (auto* at = moved.getComponent<ObjectController>()) {
+            at->x = r;
+            at->y = c;
+        }
+        const float distance = static_cast<float>(std::abs(r - row) + std::abs(c - col));
+        ++falling_;
+        eng::tween::localMove(moved, {0, 0, 0}, timeCalc->calcTime(distance))
+            .setEase(eng::Ease::InQuad)
+            .onComplete([this] { landed(); });
+    }
+    if (falling_ == 0) putQ();
+}
+
+void RotateGridPoper::landed() {
+    if (--falling_ == 0) putQ();
+}
+
+void RotateGridPoper::putQ() {
+    std::array<int, 5> perColour{};
+    for (const auto& face : smileyFaces)
+        if (face && !face->object().isDestroying() && face->CurrentChildIndex() < perColour.size())
+            ++perColour[face->CurrentChildIndex()];
+    for (std::size_t colour = 1; colour < perColour.size(); ++colour)
+        if (perColour[colour] > 2) {
+            canClick = true;
+            return;
+        }
+    canClick = false;
+    eng::log::info("NO MORE MOVES, END LEVEL");
+    startTask(levelDoneIn(2));
+}
+
+eng::Task RotateGridPoper::levelDoneIn(float seconds) {
+    co_await eng::wait(seconds);
+    LevelDone.raise(0);
+}
+
+}  // namespace Games::cap6game6
+
+ENG_COMPONENT(Games::cap6game6::RotateGridPoper);

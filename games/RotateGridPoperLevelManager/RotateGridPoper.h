@@ -1,0 +1,68 @@
+#pragma once
+// One level of the rotating grid: coloured smiley faces in the cells of a square grid. A
+// tap on a face pops it with every face of its colour joined to it through edges, when
+// they are at least three. Two buttons turn the grid a quarter turn either way; after a
+// turn or a pop every face falls towards the side now at the bottom of the screen. The
+// level ends when no colour has three faces left. The level is a template the level
+// manager copies; the copy ends through LevelDone(0) and asks for sounds through DoSound
+// (1 pop, 2 click).
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+#include "engine/core/task.h"
+#include "src/events/MouseEventType.h"
+#include "src/gameutil/GridRep.h"
+#include "src/visual/ObjectSequence.h"
+#include "src/visual/TimeCalculator.h"
+
+namespace Games::cap6game6 {
+
+class RotateGridPoper : public eng::Component {
+public:
+    eng::Event<void(int)> LevelDone;
+    eng::Event<void(int)> DoSound;
+    eng::Ref<TavroUtils::GameUtil::GridRep> grid;
+    std::vector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFaces;
+    std::vector<eng::Ref<eng::Object>> buttons;
+    bool canClick = false;
+    float rotateSpeed = 2;
+    float timeCalcSpeed = 0.1f;
+    int gridPosition = 0;
+    std::optional<TavroUtils::Visual::TimeCalculator> timeCalc;
+    std::vector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFacesToRemove;
+
+    // The grid's orientation in quarter turns for its angle in degrees, any angle: the
+    // nearest quarter, so that a turn that ends a hair short of a whole one still counts.
+    static int orientationOf(float degrees);
+    // The face in a cell, or null.
+    TavroUtils::Visual::ObjectSequence* faceAt(int row, int col) const;
+    // The faces joined to `face` through edges by its colour, itself first.
+    std::vector<TavroUtils::Visual::ObjectSequence*> groupOf(
+        TavroUtils::Visual::ObjectSequence& face) const;
+
+    static void describe(eng::Describe<RotateGridPoper>& d);
+
+protected:
+    void start() override;
+
+private:
+    void onFace(TavroUtils::Visual::ObjectSequence& face, TavroUtils::Events::MouseEventType type);
+    void onButton(int index);
+    void turnGridTo(float degrees);
+    void collect(TavroUtils::Visual::ObjectSequence& face);
+    void pop();
+    void fall();
+    void putQ();
+    void landed();
+    eng::Task levelDoneIn(float seconds);
+
+    int falling_ = 0;
+    float turnAngle_ = 0;
+};
+
+}  // namespace Games::cap6game6

@@ -1,0 +1,72 @@
+#include "games/RotateGridPoperLevelManager/RotateGridPoperLevelManager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+
+namespace Games::cap6game6 {
+
+void RotateGridPoperLevelManager::describe(eng::Describe<RotateGridPoperLevelManager>& d) {
+    d.field("popFX", &RotateGridPoperLevelManager::popFX)
+        .field("clickFX", &RotateGridPoperLevelManager::clickFX)
+        .field("replayButton", &RotateGridPoperLevelManager::replayButton)
+        .field("levels", &RotateGridPoperLevelManager::levels)
+        .field("currentLevelIndex", &RotateGridPoperLevelManager::currentLevelIndex)
+        .field("cameleonPlacement", &RotateGridPoperLevelManager::cameleonPlacement);
+}
+
+void RotateGridPoperLevelManager::start() {
+    resetSounds();
+    sManager = TavroUtils::Sound::SoundManager::getInstance();
+    popFXClip = addSfx(popFX);
+    clickFXClip = addSfx(clickFX);
+    if (replayButton)
+        onTap(*replayButton, [this] {
+            if (gameIsDead) return;
+            play(clickFXClip);
+            showLevel();
+        });
+    if (cameleonPlacement)
+        eng::tween::rotate(*cameleonPlacement, {0, 0, 15}, 3)
+            .setEase(eng::Ease::InOutSine)
+            .setLoops(-1, eng::LoopType::Yoyo);
+    showLevel();
+}
+
+void RotateGridPoperLevelManager::showLevel() {
+    if (currentLevel) {
+        // Gone from this frame on, so that its taps end with it.
+        currentLevel->object().setActive(false);
+        engine().destroy(currentLevel->object());
+    }
+    currentLevel.reset();
+    if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(levels.size()) ||
+        !levels[static_cast<std::size_t>(currentLevelIndex)])
+        return;
+    eng::Object& copy = engine().instantiate(
+        levels[static_cast<std::size_t>(currentLevelIndex)]->object(), &object());
+    RotateGridPoper* level = copy.getComponent<RotateGridPoper>();
+    currentLevel = level;
+    level->LevelDone.add(this, &RotateGridPoperLevelManager::onLevelDone);
+    level->DoSound.add(this, &RotateGridPoperLevelManager::onSound);
+    copy.setActive(true);
+}
+
+void RotateGridPoperLevelManager::onLevelDone(int index) {
+    if (gameIsDead) return;
+    if (index == 0) ++currentLevelIndex;
+    if (currentLevelIndex < static_cast<int>(levels.size())) {
+        showLevel();
+        return;
+    }
+    eng::log::info("End game good!");
+    win();
+}
+
+void RotateGridPoperLevelManager::onSound(int type) {
+    play(type == 1 ? popFXClip : clickFXClip);
+}
+
+}  // namespace Games::cap6game6
+
+ENG_COMPONENT(Games::cap6game6::RotateGridPoperLevelManager);

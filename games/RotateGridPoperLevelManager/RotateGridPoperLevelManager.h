@@ -1,0 +1,41 @@
+#pragma once
+// The rotating grid game (cap6game6): the levels, copies of their templates, are played one
+// after another and the last one ended wins; there are no hearts. The replay button plays
+// the level again from its start at any time; a chameleon sways beside the grid.
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/object.h"
+#include "engine/core/registry.h"
+#include "games/RotateGridPoperLevelManager/RotateGridPoper.h"
+#include "src/interface/MainGameScript.h"
+#include "src/sound/SoundManager.h"
+
+namespace Games::cap6game6 {
+
+class RotateGridPoperLevelManager : public TavroUtils::Interface::MainGameScript {
+public:
+    eng::Ref<eng::AudioClip> popFX;
+    eng::Ref<eng::AudioClip> clickFX;
+    eng::Ref<eng::Object> replayButton;
+    std::vector<eng::Ref<RotateGridPoper>> levels;
+    int currentLevelIndex = 0;
+    eng::Ref<eng::Object> cameleonPlacement;
+    std::shared_ptr<TavroUtils::Sound::SoundManager> sManager;
+    Sfx popFXClip, clickFXClip;
+    eng::Ref<RotateGridPoper> currentLevel;
+
+    static void describe(eng::Describe<RotateGridPoperLevelManager>& d);
+
+protected:
+    void start() override;
+
+private:
+    void showLevel();
+    void onLevelDone(int index);
+    void onSound(int type);
+};
+
+}  // namespace Games::cap6game6
