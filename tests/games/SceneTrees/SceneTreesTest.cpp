@@ -42,6 +42,6 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
                                            "Showcase", "DifficultySelector", "VideoDownloader",
-                                           "cap5game2", "cap4game3", "cap6game8"));
+                                           "cap5game2", "cap4game3", "cap6game8", "cap6game7"));
 
 }  // namespace
