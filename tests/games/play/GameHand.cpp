@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/script_driver.h"
+#include "engine/physics/collider2d.h"
 
 namespace tavro_test {
 
@@ -18,16 +19,19 @@ bool GameHand::runUntil(const std::function<bool()>& done, float seconds) {
 }
 
 void GameHand::tap(const std::string& path) {
-    const eng::Vec2 at = pointOf(path);
+    tapAt(pointOf(path));
+}
+
+void GameHand::tap(const eng::Object& object) {
+    tapAt(pointOf(object));
+}
+
+void GameHand::tapAt(eng::Vec2 at) {
     move(at);
     down(at);
     frame();
     up(at);
     frame();
-}
-
-void GameHand::tap(const eng::Object& object) {
-    tap(pathOf(object));
 }
 
 void GameHand::down(eng::Vec2 at) {
@@ -76,8 +80,16 @@ eng::Vec2 GameHand::pointOf(const std::string& path) {
     return eng::ScriptDriver::screenPointOf(path);
 }
 
+<<<<<<< HEAD
 eng::Vec2 GameHand::pointOf(eng::Vec3 world) {
     return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {world.x, world.y}}});
+=======
+eng::Vec2 GameHand::pointOf(const eng::Object& object) {
+    eng::Vec3 at = object.transform().position();
+    if (const auto* collider = object.getComponent<eng::Collider2D>())
+        if (auto bounds = collider->bounds()) at = eng::Vec3(bounds->center());
+    return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {at.x, at.y}}});
+>>>>>>> i19
 }
 
 void GameHand::keyDown(int keyCode) {

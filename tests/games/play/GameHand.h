@@ -34,12 +34,14 @@ public:
     // A finger's tap on the object at `path` (its collider, or a UI element's rectangle),
     // pressed in one frame and lifted in the next.
     void tap(const std::string& path);
+    // The object itself, also among copies that share its path.
     void tap(const eng::Object& object);
     // A finger at a screen point (pixels from the bottom-left corner); each call is
     // delivered with the next frame.
     void down(eng::Vec2 at);
     void move(eng::Vec2 at);
     void up(eng::Vec2 at);
+<<<<<<< HEAD
     // A finger pressed at `from`, moved to `to` over `frames` frames and lifted there.
     void drag(eng::Vec2 from, eng::Vec2 to, int frames = 8);
     // A finger pressed at the first point, drawn through the others at about `step`
@@ -49,6 +51,11 @@ public:
     static eng::Vec2 pointOf(const std::string& path);
     // The screen point where the main camera shows a world point.
     static eng::Vec2 pointOf(eng::Vec3 world);
+=======
+    // The screen point of the object at `path`, or of the object, as a tap would touch it.
+    static eng::Vec2 pointOf(const std::string& path);
+    static eng::Vec2 pointOf(const eng::Object& object);
+>>>>>>> i19
 
     // A key (an SDL key code, SDLK_...) pressed or released with the next frame.
     void keyDown(int keyCode);
@@ -57,6 +64,8 @@ public:
     void key(int keyCode);
 
 private:
+    void tapAt(eng::Vec2 at);
+
     eng::Engine& engine_;
     eng::EventPump& pump_;
     std::function<void()> frame_;

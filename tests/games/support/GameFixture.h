@@ -66,6 +66,7 @@ protected:
     // A finger's tap on the object at `path` (its collider, or a UI element's rectangle):
     // pressed and lifted within one frame.
     void tap(const std::string& path);
+    // The object itself, also among copies that share its path.
     void tap(const eng::Object& object);
     // A press on the object in one frame, a release `held` seconds later, over the
     // object or, when given, at a screen point (pixels from the bottom-left corner).
@@ -84,6 +85,7 @@ protected:
     eng::LogCapture log;
 
 private:
+    void tapAt(eng::Vec2 at);
     void watchEnd();
 
     std::string scene_;
