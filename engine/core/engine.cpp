@@ -57,54 +57,29 @@ bool Engine::hasCurrent() {
 
 // -- Frame loop ---------------------------------------------------------------------------
 
-<<<<<<< HEAD
 void Engine::eachSystem(void (System::*hook)(Engine&)) {
-    // By index over the systems there were when the phase began: a hook may make a system
-    // (a copy woken by a tap makes the first animator), which joins from the next phase.
-    for (std::size_t i = 0, n = systems_.size(); i < n; ++i) (systems_[i].get()->*hook)(*this);
+    // By index, to the end of the list as it grows: a system made during a phase (the tween
+    // system, on a game's first tween from a tap) is called in the same walk.
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)(*this);
 }
 
-=======
-namespace {
-
-// By index: a system made during a phase (the tween system, on a game's first tween) is
-// added to the list being walked and is called in the same walk.
-void runPhase(const std::vector<std::unique_ptr<System>>& systems, void (System::*phase)(Engine&),
-              Engine& engine) {
-    for (std::size_t i = 0; i < systems.size(); ++i) (systems[i].get()->*phase)(engine);
-}
-
-}  // namespace
-
->>>>>>> i18
 void Engine::step(float deltaSeconds) {
     const float dt = std::clamp(deltaSeconds, 0.0f, GameTime::MAX_DELTA);
     ++time_.frameCount;
     time_.deltaTime = dt;
     time_.time += dt;
 
-<<<<<<< HEAD
     eachSystem(&System::input);
-=======
-    runPhase(systems_, &System::input, *this);
->>>>>>> i18
     lists_.runStarts();
     runFixedSteps();
     lists_.runStarts();
     lists_.runUpdate();
     tasks_.resumeFramePhase(time_.frameCount, time_.time);
     invoker_.run(time_.time);
-<<<<<<< HEAD
     eachSystem(&System::tweens);
     eachSystem(&System::animation);
     lists_.runLateUpdate();
     eachSystem(&System::render);
-=======
-    runPhase(systems_, &System::tweens, *this);
-    runPhase(systems_, &System::animation, *this);
-    lists_.runLateUpdate();
-    runPhase(systems_, &System::render, *this);
->>>>>>> i18
     tasks_.resumeEndOfFramePhase();
     flushDestroys();
     performSceneRequests();
@@ -122,11 +97,7 @@ void Engine::runFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = GameTime::FIXED_DELTA;
         lists_.runFixedUpdate();
-<<<<<<< HEAD
         eachSystem(&System::fixedStep);
-=======
-        runPhase(systems_, &System::fixedStep, *this);
->>>>>>> i18
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
@@ -372,11 +343,7 @@ bool Engine::replaceScene(const std::string& name) {
         if (!root->keepAcrossScenes_ && !root->destroying_) destroyImmediate(*root);
     for (Object* t : sceneTemplates_) delete t;
     sceneTemplates_ = std::move(templates);
-<<<<<<< HEAD
     eachSystem(&System::sceneUnloaded);
-=======
-    runPhase(systems_, &System::sceneUnloaded, *this);
->>>>>>> i18
     tasks_.dropOrphans();
 
     activeScene_ = name;

@@ -80,16 +80,15 @@ eng::Vec2 GameHand::pointOf(const std::string& path) {
     return eng::ScriptDriver::screenPointOf(path);
 }
 
-<<<<<<< HEAD
 eng::Vec2 GameHand::pointOf(eng::Vec3 world) {
     return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {world.x, world.y}}});
-=======
+}
+
 eng::Vec2 GameHand::pointOf(const eng::Object& object) {
     eng::Vec3 at = object.transform().position();
     if (const auto* collider = object.getComponent<eng::Collider2D>())
         if (auto bounds = collider->bounds()) at = eng::Vec3(bounds->center());
-    return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {at.x, at.y}}});
->>>>>>> i19
+    return pointOf(at);
 }
 
 void GameHand::keyDown(int keyCode) {

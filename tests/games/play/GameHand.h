@@ -41,21 +41,16 @@ public:
     void down(eng::Vec2 at);
     void move(eng::Vec2 at);
     void up(eng::Vec2 at);
-<<<<<<< HEAD
     // A finger pressed at `from`, moved to `to` over `frames` frames and lifted there.
     void drag(eng::Vec2 from, eng::Vec2 to, int frames = 8);
     // A finger pressed at the first point, drawn through the others at about `step`
     // pixels a frame and lifted at the last.
     void trace(const std::vector<eng::Vec2>& points, float step = 20);
-    // The screen point of the object at `path`, as a tap would touch it.
-    static eng::Vec2 pointOf(const std::string& path);
-    // The screen point where the main camera shows a world point.
-    static eng::Vec2 pointOf(eng::Vec3 world);
-=======
     // The screen point of the object at `path`, or of the object, as a tap would touch it.
     static eng::Vec2 pointOf(const std::string& path);
     static eng::Vec2 pointOf(const eng::Object& object);
->>>>>>> i19
+    // The screen point where the main camera shows a world point.
+    static eng::Vec2 pointOf(eng::Vec3 world);
 
     // A key (an SDL key code, SDLK_...) pressed or released with the next frame.
     void keyDown(int keyCode);
