@@ -41,6 +41,7 @@ TEST_P(SceneTreesTest, TheSceneBuildsTheRecordedTree) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTreesTest,
                          ::testing::Values("Interface", "Interface_Capitol", "VideoPlayer",
-                                           "Showcase", "DifficultySelector", "VideoDownloader"));
+                                           "Showcase", "DifficultySelector", "VideoDownloader",
+                                           "cap3game1"));
 
 }  // namespace
