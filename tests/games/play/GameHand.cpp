@@ -1,6 +1,10 @@
 #include "tests/games/play/GameHand.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/script_driver.h"
+#include "engine/physics/collider2d.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tavro_test {
 
@@ -16,16 +20,19 @@ bool GameHand::runUntil(const std::function<bool()>& done, float seconds) {
 }
 
 void GameHand::tap(const std::string& path) {
-    const eng::Vec2 at = pointOf(path);
+    tapAt(pointOf(path));
+}
+
+void GameHand::tap(const eng::Object& object) {
+    tapAt(pointOf(object));
+}
+
+void GameHand::tapAt(eng::Vec2 at) {
     move(at);
     down(at);
     frame();
     up(at);
     frame();
-}
-
-void GameHand::tap(const eng::Object& object) {
-    tap(pathOf(object));
 }
 
 void GameHand::down(eng::Vec2 at) {
@@ -43,6 +50,14 @@ void GameHand::up(eng::Vec2 at) {
 
 eng::Vec2 GameHand::pointOf(const std::string& path) {
     return eng::ScriptDriver::screenPointOf(path);
+}
+
+eng::Vec2 GameHand::pointOf(const eng::Object& object) {
+    if (object.getComponent<eng::ui::RectTransform>()) return pointOf(pathOf(object));
+    eng::Vec2 at = object.transform().position().xy();
+    if (const auto* collider = object.getComponent<eng::Collider2D>())
+        if (const auto bounds = collider->bounds()) at = bounds->center();
+    return eng::ScriptDriver::screenPointOf(nlohmann::json{{"world", {at.x, at.y}}});
 }
 
 void GameHand::keyDown(int keyCode) {

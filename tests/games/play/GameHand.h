@@ -41,6 +41,8 @@ public:
     void up(eng::Vec2 at);
     // The screen point of the object at `path`, as a tap would touch it.
     static eng::Vec2 pointOf(const std::string& path);
+    // The same for an object itself: copies made at run time may share their path.
+    static eng::Vec2 pointOf(const eng::Object& object);
 
     // A key (an SDL key code, SDLK_...) pressed or released with the next frame.
     void keyDown(int keyCode);
@@ -49,6 +51,9 @@ public:
     void key(int keyCode);
 
 private:
+    // Pressed in one frame and lifted in the next, at a screen point.
+    void tapAt(eng::Vec2 at);
+
     eng::Engine& engine_;
     eng::EventPump& pump_;
     std::function<void()> frame_;

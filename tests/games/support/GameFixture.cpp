@@ -80,16 +80,19 @@ void GameFixture::run(float seconds) {
 }
 
 void GameFixture::tap(const std::string& path) {
-    const eng::Vec2 at = eng::ScriptDriver::screenPointOf(path);
+    tapAt(eng::ScriptDriver::screenPointOf(path));
+}
+
+void GameFixture::tap(const eng::Object& object) {
+    tapAt(GameHand::pointOf(object));
+}
+
+void GameFixture::tapAt(eng::Vec2 at) {
     eng::EventPump& pump = host_->pump();
     pump.inject(eng::InputEvent::pointerMove(at));
     pump.inject(eng::InputEvent::pointerDown(at));
     pump.inject(eng::InputEvent::pointerUp(at));
     frame();
-}
-
-void GameFixture::tap(const eng::Object& object) {
-    tap(object.path());
 }
 
 void GameFixture::pressAndRelease(const std::string& path, float held,

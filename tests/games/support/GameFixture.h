@@ -85,6 +85,7 @@ protected:
 
 private:
     void watchEnd();
+    void tapAt(eng::Vec2 at);
 
     std::string scene_;
     std::filesystem::path root_;
