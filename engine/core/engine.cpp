@@ -57,23 +57,34 @@ bool Engine::hasCurrent() {
 
 // -- Frame loop ---------------------------------------------------------------------------
 
+namespace {
+
+// By index over the systems there were when the phase began: a hook may make a system (a
+// copy woken by a tap makes the first animator), which joins from the next phase.
+void eachSystem(const std::vector<std::unique_ptr<System>>& systems, Engine& engine,
+                void (System::*hook)(Engine&)) {
+    for (std::size_t i = 0, n = systems.size(); i < n; ++i) (systems[i].get()->*hook)(engine);
+}
+
+}  // namespace
+
 void Engine::step(float deltaSeconds) {
     const float dt = std::clamp(deltaSeconds, 0.0f, GameTime::MAX_DELTA);
     ++time_.frameCount;
     time_.deltaTime = dt;
     time_.time += dt;
 
-    for (auto& s : systems_) s->input(*this);
+    eachSystem(systems_, *this, &System::input);
     lists_.runStarts();
     runFixedSteps();
     lists_.runStarts();
     lists_.runUpdate();
     tasks_.resumeFramePhase(time_.frameCount, time_.time);
     invoker_.run(time_.time);
-    for (auto& s : systems_) s->tweens(*this);
-    for (auto& s : systems_) s->animation(*this);
+    eachSystem(systems_, *this, &System::tweens);
+    eachSystem(systems_, *this, &System::animation);
     lists_.runLateUpdate();
-    for (auto& s : systems_) s->render(*this);
+    eachSystem(systems_, *this, &System::render);
     tasks_.resumeEndOfFramePhase();
     flushDestroys();
     performSceneRequests();
@@ -91,7 +102,7 @@ void Engine::runFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = GameTime::FIXED_DELTA;
         lists_.runFixedUpdate();
-        for (auto& s : systems_) s->fixedStep(*this);
+        eachSystem(systems_, *this, &System::fixedStep);
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
@@ -337,7 +348,7 @@ bool Engine::replaceScene(const std::string& name) {
         if (!root->keepAcrossScenes_ && !root->destroying_) destroyImmediate(*root);
     for (Object* t : sceneTemplates_) delete t;
     sceneTemplates_ = std::move(templates);
-    for (auto& s : systems_) s->sceneUnloaded(*this);
+    eachSystem(systems_, *this, &System::sceneUnloaded);
     tasks_.dropOrphans();
 
     activeScene_ = name;
