@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/script_driver.h"
 #include "engine/physics/collider2d.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tavro_test {
 
@@ -85,9 +88,10 @@ eng::Vec2 GameHand::pointOf(eng::Vec3 world) {
 }
 
 eng::Vec2 GameHand::pointOf(const eng::Object& object) {
+    if (object.getComponent<eng::ui::RectTransform>()) return pointOf(pathOf(object));
     eng::Vec3 at = object.transform().position();
     if (const auto* collider = object.getComponent<eng::Collider2D>())
-        if (auto bounds = collider->bounds()) at = eng::Vec3(bounds->center());
+        if (const auto bounds = collider->bounds()) at = eng::Vec3(bounds->center());
     return pointOf(at);
 }
 

@@ -46,8 +46,9 @@ public:
     // A finger pressed at the first point, drawn through the others at about `step`
     // pixels a frame and lifted at the last.
     void trace(const std::vector<eng::Vec2>& points, float step = 20);
-    // The screen point of the object at `path`, or of the object, as a tap would touch it.
+    // The screen point of the object at `path`, as a tap would touch it.
     static eng::Vec2 pointOf(const std::string& path);
+    // The same for an object itself: copies made at run time may share their path.
     static eng::Vec2 pointOf(const eng::Object& object);
     // The screen point where the main camera shows a world point.
     static eng::Vec2 pointOf(eng::Vec3 world);
@@ -59,6 +60,7 @@ public:
     void key(int keyCode);
 
 private:
+    // Pressed in one frame and lifted in the next, at a screen point.
     void tapAt(eng::Vec2 at);
 
     eng::Engine& engine_;

@@ -1,0 +1,209 @@
+#include "games/FindCityCoordonates/FindCityCoordonates.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "src/events/ParticleSystemEvent.h"
+
+namespace Games::cap5game1 {
+
+namespace {
+
+void show(const eng::Ref<eng::Object>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+}  // namespace
+
+void FindCityCoordonates::describe(eng::Describe<FindCityCoordonates>& d) {
+    d.field("lifeHUD", &FindCityCoordonates::lifeHUD)
+        .field("goodFX", &FindCityCoordonates::goodFX)
+        .field("badFX", &FindCityCoordonates::badFX)
+        .field("clickFX", &FindCityCoordonates::clickFX)
+        .field("clickEffectTemplate", &FindCityCoordonates::clickEffectTemplate)
+        .field("goodEffectTemplate", &FindCityCoordonates::goodEffectTemplate)
+        .field("lineRenderer", &FindCityCoordonates::lineRenderer)
+        .field("circleTemplate", &FindCityCoordonates::circleTemplate)
+        .field("line", &FindCityCoordonates::line)
+        .field("lineDot", &FindCityCoordonates::lineDot)
+        .field("lineNumbersParent", &FindCityCoordonates::lineNumbersParent)
+        .field("lineNumbers", &FindCityCoordonates::lineNumbers)
+        .field("rightSideNumbers", &FindCityCoordonates::rightSideNumbers)
+        .field("unitati", &FindCityCoordonates::unitati)
+        .field("zeci", &FindCityCoordonates::zeci)
+        .field("sute", &FindCityCoordonates::sute)
+        .field("reloadBtn", &FindCityCoordonates::reloadBtn)
+        .field("xLineMin", &FindCityCoordonates::xLineMin)
+        .field("xLineMax", &FindCityCoordonates::xLineMax)
+        .field("yCircleMin", &FindCityCoordonates::yCircleMin)
+        .field("yCircleMax", &FindCityCoordonates::yCircleMax)
+        .field("lineMiddlePoint", &FindCityCoordonates::lineMiddlePoint)
+        .field("timeCalcSpeed", &FindCityCoordonates::timeCalcSpeed)
+        .field("toAsk", &FindCityCoordonates::toAsk);
+}
+
+void FindCityCoordonates::start() {
+    resetSounds();
+    goodFXClip = addSfx(goodFX);
+    badFXClip = addSfx(badFX);
+    clickFXClip = addSfx(clickFX);
+
+    onTap(unitati, [this](int i) { pressDigit(UNITS, i); });
+    onTap(zeci, [this](int i) { pressDigit(TENS, i); });
+    onTap(sute, [this](int i) { pressDigit(HUNDREDS, i); });
+    if (reloadBtn)
+        onTap(*reloadBtn, [this] {
+            if (!canClick) return;
+            clearNumber();
+            freeRows();
+        });
+
+    placeCities();
+    if (lineRenderer) {
+        lineRenderer->setPositions({{lineXCoords[0], circleYCoords[0], 0},
+                                    {lineXCoords[1], circleYCoords[1], 0},
+                                    {lineXCoords[2], circleYCoords[2], 0},
+                                    {lineXCoords[3], circleYCoords[3], 0},
+                                    {lineXCoords[0], circleYCoords[0], 0}});
+    }
+    show(lineNumbersParent, false);
+    timeCalc = TavroUtils::Visual::TimeCalculator(1, timeCalcSpeed);
+    askCity();
+}
+
+void FindCityCoordonates::placeCities() {
+    eng::Random& random = eng::random();
+    const float leftMax = lineMiddlePoint - 1.5f, rightMin = lineMiddlePoint + 1.5f;
+    lineXCoords = {random.range(xLineMin, leftMax), random.range(xLineMin, leftMax),
+                   random.range(rightMin, xLineMax), random.range(rightMin, xLineMax)};
+    circleYCoords = {random.range(1.5f, yCircleMax), random.range(yCircleMin, -1.5f),
+                     random.range(yCircleMin, -1.5f), random.range(1.5f, yCircleMax)};
+}
+
+void FindCityCoordonates::askCity() {
+    const std::int32_t before = asked++;
+    const bool low = before == -1 || before == 1;
+    eng::Random& random = eng::random();
+    do {
+        currentCoord = low ? random.range(100, 499) : random.range(500, 999);
+    } while (currentCoord / 10 % 10 == 0 || currentCoord % 10 == 0);
+    for (int place = 0, rest = currentCoord; place < 3; ++place, rest /= 10)
+        if (lineNumbers[static_cast<std::size_t>(place)])
+            lineNumbers[static_cast<std::size_t>(place)]->setCurrentChildIndex(rest % 10);
+    startTask(slideToCity());
+}
+
+eng::Task FindCityCoordonates::slideToCity() {
+    if (!line || !lineDot) co_return;
+    const auto city = static_cast<std::size_t>(asked);
+    const float x = lineXCoords[city], y = circleYCoords[city];
+    const float t = timeCalc.calcTime(line->transform().position(), {x, 0, 0});
+    eng::tween::moveX(*line, x, 2 * t).setEase(eng::Ease::Linear);
+    co_await eng::wait(2 * t);
+    if (!lineDot) co_return;
+    // The dot rides on the line, so its own offset along the line is what it travels.
+    const eng::Vec3 along = lineDot->transform().localPosition();
+    eng::tween::moveY(*lineDot, y, timeCalc.calcTime({0, along.y, 0}, {0, y, 0}))
+        .setEase(eng::Ease::Linear)
+        .onComplete([this] {
+            show(lineNumbersParent, true);
+            canClick = true;
+            freeRows();
+        });
+}
+
+bool& FindCityCoordonates::rowFree(Row row) {
+    switch (row) {
+        case UNITS:
+            return canClickUnitati;
+        case TENS:
+            return canClickZeci;
+        default:
+            return canClickSute;
+    }
+}
+
+void FindCityCoordonates::pressDigit(Row row, int index) {
+    if (!canClick || !rowFree(row)) return;
+    rowFree(row) = false;
+    play(clickFXClip);
+    const Objects& buttons = row == UNITS ? unitati : row == TENS ? zeci : sute;
+    if (clickEffectTemplate && buttons[static_cast<std::size_t>(index)])
+        engine().instantiate(clickEffectTemplate,
+                             buttons[static_cast<std::size_t>(index)]->transform().position());
+    if (rightSideNumbers[row]) rightSideNumbers[row]->setCurrentChildIndex(index + 1);
+    for (int place = 0; place <= row; ++place)
+        if (rightSideNumbers[static_cast<std::size_t>(place)])
+            rightSideNumbers[static_cast<std::size_t>(place)]->object().setActive(true);
+    checkNumber();
+}
+
+void FindCityCoordonates::checkNumber() {
+    if (canClickUnitati || canClickZeci || canClickSute) return;
+    for (int place = 0, rest = currentCoord; place < 3; ++place, rest /= 10) {
+        const DigitDisplay& entered = rightSideNumbers[static_cast<std::size_t>(place)];
+        if (entered && static_cast<int>(entered->CurrentChildIndex()) == rest % 10) continue;
+        eng::log::info("BAD MATCH");
+        play(badFXClip);
+        if (lifeHUD && lifeHUD->decreaseLifes() == 0) {
+            canClick = false;
+            eng::log::info("END GAME BAD");
+            die(0);
+        }
+        clearNumber();
+        freeRows();
+        return;
+    }
+
+    canClick = false;
+    eng::log::info("GOOD MATCH");
+    play(goodFXClip);
+    if (circleTemplate && lineDot)
+        engine().instantiate(circleTemplate, lineDot->transform().position());
+    eng::Vec3 effectAt{-2.8f, 0, 0};
+    if (asked < toAsk) {
+        if (lineNumbers[TENS]) effectAt = lineNumbers[TENS]->transform().position();
+    } else {
+        show(line, false);
+        if (lineRenderer) lineRenderer->object().setActive(true);
+    }
+    if (!goodEffectTemplate) {
+        onEffectDone();
+        return;
+    }
+    eng::Object& effect = engine().instantiate(goodEffectTemplate, effectAt);
+    if (auto* done = effect.getComponent<TavroUtils::Events::ParticleSystemEvent>()) {
+        done->ParticleSystemDone.add(
+            *this, [this](TavroUtils::Events::ParticleSystemEvent&) { onEffectDone(); });
+    } else {
+        onEffectDone();
+    }
+}
+
+void FindCityCoordonates::onEffectDone() {
+    if (asked < toAsk) {
+        clearNumber();
+        show(lineNumbersParent, false);
+        askCity();
+        return;
+    }
+    eng::log::info("END GAME GOOD");
+    die(1);
+}
+
+void FindCityCoordonates::clearNumber() {
+    for (const DigitDisplay& digit : rightSideNumbers) {
+        if (!digit) continue;
+        digit->object().setActive(false);
+        digit->setCurrentChildIndex(0);
+    }
+}
+
+void FindCityCoordonates::freeRows() {
+    canClickUnitati = canClickZeci = canClickSute = true;
+}
+
+}  // namespace Games::cap5game1
+
+ENG_COMPONENT(Games::cap5game1::FindCityCoordonates);

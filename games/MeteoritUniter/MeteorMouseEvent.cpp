@@ -1,0 +1,3 @@
+#include "games/MeteoritUniter/MeteorMouseEvent.h"
+
+ENG_COMPONENT(Games::cap4game2::MeteorMouseEvent);

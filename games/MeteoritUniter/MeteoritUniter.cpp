@@ -1,0 +1,205 @@
+#include "games/MeteoritUniter/MeteoritUniter.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "games/MeteoritUniter/MeteorMouseEvent.h"
+#include "src/visual/Geom.h"
+
+namespace Games::cap4game2 {
+
+using TavroUtils::Events::MouseEventType;
+
+void MeteoritUniter::describe(eng::Describe<MeteoritUniter>& d) {
+    d.field("meteorTemplates", &MeteoritUniter::meteorTemplates)
+        .field("meteorSpawnIntervalMin", &MeteoritUniter::meteorSpawnIntervalMin)
+        .field("meteorSpawnIntervalMax", &MeteoritUniter::meteorSpawnIntervalMax)
+        .field("upperSpawnLimit", &MeteoritUniter::upperSpawnLimit)
+        .field("lowerSpawnLimit", &MeteoritUniter::lowerSpawnLimit)
+        .field("toCollect", &MeteoritUniter::toCollect)
+        .field("maxMeteorCount", &MeteoritUniter::maxMeteorCount)
+        .field("bar", &MeteoritUniter::bar)
+        .field("collectedMeteors", &MeteoritUniter::collectedMeteors)
+        .field("clickFX", &MeteoritUniter::clickFX)
+        .field("goodFX", &MeteoritUniter::goodFX)
+        .field("badFX", &MeteoritUniter::badFX)
+        .method("spawnMeteor", &MeteoritUniter::spawnMeteor);
+}
+
+void MeteoritUniter::start() {
+    resetSounds();
+    clickFXClip = addSfx(clickFX);
+    goodFXClip = addSfx(goodFX);
+    badFXClip = addSfx(badFX);
+
+    renderBar();
+    meteorSpawnTypeRandom = TavroUtils::GameUtil::Randomizer(0, spawnFirst - 1, false);
+    spawnMeteor();
+}
+
+eng::Vec3 MeteoritUniter::getRandomPosition() const {
+    if (!upperSpawnLimit || !lowerSpawnLimit) return {};
+    const eng::Vec3 a = upperSpawnLimit->transform().position();
+    const eng::Vec3 b = lowerSpawnLimit->transform().position();
+    eng::Random& random = eng::random();
+    return {random.range(std::min(a.x, b.x), std::max(a.x, b.x)),
+            random.range(std::min(a.y, b.y), std::max(a.y, b.y)), 0};
+}
+
+bool MeteoritUniter::isGoodLocation(eng::Vec3 positionToCheck, const Meteor* originalMeteor) const {
+    for (const eng::Ref<Meteor>& meteor : meteorsOnScreen) {
+        if (!meteor || meteor.get() == originalMeteor) continue;
+        if ((meteor->transform().position() - positionToCheck).length() < MIN_DISTANCE ||
+            (meteor->movingTo - positionToCheck).length() < MIN_DISTANCE)
+            return false;
+    }
+    return true;
+}
+
+eng::Vec3 MeteoritUniter::freePosition() const {
+    eng::Vec3 place = getRandomPosition();
+    while (!isGoodLocation(place, nullptr)) place = getRandomPosition();
+    return place;
+}
+
+int MeteoritUniter::getLowestSortingOrder() const {
+    std::vector<int> orders;
+    orders.reserve(meteorsOnScreen.size());
+    for (const eng::Ref<Meteor>& meteor : meteorsOnScreen)
+        if (meteor) orders.push_back(meteor->sortOder());
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        if (orders[i] != static_cast<int>(i)) return static_cast<int>(i);
+    return static_cast<int>(orders.size());
+}
+
+void MeteoritUniter::moveMeteorToRandom(Meteor& meteor) {
+    meteor.movingTo = freePosition();
+    const float seconds = tCalc.calcTime(meteor.transform().position(), meteor.movingTo);
+    eng::tween::move(meteor.object(), meteor.movingTo, seconds)
+        .setEase(eng::Ease::Linear)
+        .onComplete([this, &meteor] { moveMeteorToRandom(meteor); });
+}
+
+void MeteoritUniter::renderBar() {
+    if (bar && toCollect > 0)
+        bar->transform().setLocalScale(
+            {1, static_cast<float>(collectedMeteors) / static_cast<float>(toCollect), 1});
+}
+
+void MeteoritUniter::listenTo(Meteor& meteor) {
+    meteor.object().addComponent<MeteorMouseEvent>().MouseEvent.add(
+        *this, [this](Meteor& target, MouseEventType type) { doMeteorClick(target, type); });
+}
+
+Meteor* MeteoritUniter::placeMeteor(int kind, eng::Vec3 at) {
+    const auto i = static_cast<std::size_t>(kind);
+    if (i >= meteorTemplates.size() || !meteorTemplates[i]) return nullptr;
+    Meteor* meteor = engine().instantiate(meteorTemplates[i], at).getComponent<Meteor>();
+    if (!meteor) return nullptr;
+    meteor->setSortOder(getLowestSortingOrder());
+    meteorsOnScreen.emplace_back(meteor);
+    meteor->movingTo = at;
+    moveMeteorToRandom(*meteor);
+    listenTo(*meteor);
+    return meteor;
+}
+
+void MeteoritUniter::spawnMeteor() {
+    if (collectedMeteors >= toCollect) return;
+    if (static_cast<int>(meteorsOnScreen.size()) >= maxMeteorCount) {
+        eng::log::info("Screen is full!");
+        die(0);
+        return;
+    }
+    placeMeteor(meteorSpawnTypeRandom.getRandom(true), freePosition());
+    if (!gameIsDead)
+        invoke("spawnMeteor", eng::random().range(meteorSpawnIntervalMin, meteorSpawnIntervalMax));
+}
+
+void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
+    if (type != MouseEventType::CLICK || !target.Selectable()) return;
+    play(clickFXClip);
+    if (!firstSelected) {
+        firstSelected = &target;
+        target.setSelected(true);
+        return;
+    }
+    Meteor& first = *firstSelected;
+    firstSelected = nullptr;
+    if (&first == &target) {
+        target.setSelected(false);
+        return;
+    }
+    if (first.meteorType != target.meteorType) {
+        eng::log::info("Bad selection!");
+        play(badFXClip);
+        first.setSelected(false);
+        return;
+    }
+
+    play(goodFXClip);
+    const MeteorPair pair(first, target);
+    const eng::Vec3 meeting = TavroUtils::Visual::Geom::getMidPont(first.transform().position(),
+                                                                   target.transform().position());
+    const float seconds = tCalc.calcTime(first.transform().position(), meeting) / 5;
+    for (Meteor* meteor : {&first, &target}) {
+        eng::tween::kill(meteor->object());
+        meteor->setSelected(false);
+        // A pair in flight is taken: neither can be tapped or paired again.
+        meteor->setSelectable(false);
+    }
+    eng::tween::move(first.object(), meeting, seconds).setEase(eng::Ease::Linear);
+    eng::tween::move(target.object(), meeting, seconds)
+        .setEase(eng::Ease::Linear)
+        .onComplete([this, pair] { doneUniteTween(pair); });
+}
+
+void MeteoritUniter::remove(const eng::Ref<Meteor>& meteor) {
+    std::erase(meteorsOnScreen, meteor);
+    if (meteor) engine().destroy(meteor->object());
+}
+
+void MeteoritUniter::doneUniteTween(const MeteorPair& pair) {
+    const eng::Ref<Meteor>& first = pair.Meteors()[0];
+    if (!first) return;
+    const int kind = first->meteorType;
+    const eng::Vec3 at = first->transform().position();
+    for (const eng::Ref<Meteor>& meteor : pair.Meteors()) remove(meteor);
+
+    const auto next = static_cast<std::size_t>(kind + 1);
+    if (next >= meteorTemplates.size() || !meteorTemplates[next]) return;
+    if (next + 1 == meteorTemplates.size()) {
+        eng::Object& merged = engine().instantiate(meteorTemplates[next], at);
+        const eng::Vec3 fallTo{at.x, -10, at.z};
+        // Fallen off the screen, the meteor has done its part.
+        eng::tween::move(merged, fallTo, tCalc.calcTime(at, fallTo) / 10)
+            .onComplete([this, &merged] {
+                engine().destroy(merged);
+                doneFallTween();
+            });
+        if (collectedMeteors < toCollect) {
+            ++collectedMeteors;
+            renderBar();
+        } else {
+            for (const eng::Ref<Meteor>& left : meteorsOnScreen)
+                if (left) left->setSelectable(false);
+        }
+        return;
+    }
+    placeMeteor(static_cast<int>(next), at);
+}
+
+void MeteoritUniter::doneFallTween() {
+    // A last-kind merge made after the goal falls too, but the game ends once.
+    if (collectedMeteors < toCollect || gameIsDead) return;
+    eng::log::info("End game good!");
+    die(1);
+}
+
+}  // namespace Games::cap4game2
+
+ENG_COMPONENT(Games::cap4game2::MeteoritUniter);
