@@ -87,7 +87,6 @@ protected:
 private:
     void tapAt(eng::Vec2 at);
     void watchEnd();
-    void tapAt(eng::Vec2 at);
 
     std::string scene_;
     std::filesystem::path root_;
