@@ -30,7 +30,8 @@ elapsed_ms=$(( $(now_ms) - start ))
 out=$("$tavro" --headless --scene NoSuchScene --max-seconds 1 --data-dir "$data" 2>&1)
 rc=$?
 [ $rc -ne 0 ] || fail "unknown scene exited 0"
-expected='[ERROR] Scene "NoSuchScene" cannot be loaded: there is no file scenes/NoSuchScene.json'
+expected="[INFO] Reading the content from $(cd "$(dirname "$0")/../.." && pwd)/content
+[ERROR] Scene \"NoSuchScene\" cannot be loaded: there is no file scenes/NoSuchScene.json"
 [ "$out" = "$expected" ] || fail "unexpected output: $out"
 
 "$tavro" --version | grep -q '^tavro [0-9]' || fail "--version"

@@ -25,8 +25,9 @@ using TavroUtils::Interface::Navigation::Navigator;
 
 const fs::path BUNDLED = fs::path(TAVRO_SOURCE_DIR) / "content";
 
-// A chapter's playlist entries as "MOVIE:cap1part1" and "GAME:cap1game1"; entries of no
-// kind are left out, as the playlist passes them by.
+// A chapter's playlist entries as "MOVIE:cap1part1", "GAME:cap1game1" and, for the choice
+// of difficulty before the game at the next entry, "GAME+DIFFICULTY:cap2game1"; entries of
+// no kind are left out, as the playlist passes them by.
 std::vector<std::string> playlistOf(int chapter) {
     std::ifstream in(BUNDLED / "scenes" / "Init.json");
     const nlohmann::json init = nlohmann::json::parse(in);
@@ -36,8 +37,10 @@ std::vector<std::string> playlistOf(int chapter) {
                 std::vector<std::string> entries;
                 for (const nlohmann::json& e : component["chapters"][chapter - 1]["elements"])
                     if (e["type"] == "MOVIE" || e["type"] == "GAME")
-                        entries.push_back(e["type"].get<std::string>() + ":" +
-                                          e["target"].get<std::string>());
+                        entries.push_back(
+                            e["type"].get<std::string>() +
+                            (e.value("subType", "") == "GAME_DIFICULTY" ? "+DIFFICULTY:" : ":") +
+                            e["target"].get<std::string>());
                 return entries;
             }
     return {};
@@ -103,6 +106,12 @@ TEST_P(ChapterRunTest, EveryEntryPlaysInOrderAndEveryGameIsWonWithItsGoodOutro) 
             run.tap("Skip");
             continue;
         }
+        // The choice of difficulty, then the game at the entry after it.
+        if (entry.starts_with("GAME+DIFFICULTY:")) {
+            ASSERT_TRUE(run.settledIn("DifficultySelector", 30)) << entry;
+            run.tap("Medie");
+            continue;
+        }
         ASSERT_TRUE(run.settledIn(target, 30)) << entry;
         const tavro_test::Winner win = tavro_test::winnerFor(target);
         ASSERT_NE(win, nullptr) << target << " has no scripted win";
@@ -124,22 +133,7 @@ TEST_P(ChapterRunTest, EveryEntryPlaysInOrderAndEveryGameIsWonWithItsGoodOutro) 
     EXPECT_TRUE(playlist.back().starts_with("GAME:"));
 }
 
-// The chapters whose games all have a scripted win: each chapter is played once its last
-// game is built.
-std::vector<int> builtChapters() {
-    std::vector<int> chapters;
-    for (int chapter = 1; chapter <= 6; ++chapter) {
-        bool built = true;
-        for (const std::string& entry : playlistOf(chapter))
-            if (entry.starts_with("GAME:") && !tavro_test::winnerFor(entry.substr(5)))
-                built = false;
-        if (built) chapters.push_back(chapter);
-    }
-    return chapters;
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChapterRunTest);
-INSTANTIATE_TEST_SUITE_P(Chapters, ChapterRunTest, ::testing::ValuesIn(builtChapters()),
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterRunTest, ::testing::Range(1, 7),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param); });
 
 }  // namespace
