@@ -9,6 +9,9 @@ start_book_env "$tavro"
 data="$work/data"
 mkdir -p "$data"
 
+# Under the sanitizers, the OpenGL driver and D-Bus leave allocations of their own at exit
+# that the leak checker would report as the book's; the run checks the renderer's choice.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 window_run() {
     xvfb-run -a -s "-screen 0 1280x720x24" "$tavro" --content "$content" --data-dir "$data" \
         --max-seconds 1 "$@" 2>&1
