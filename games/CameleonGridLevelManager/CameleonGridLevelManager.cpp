@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "src/gameutil/LevelCopy.h"
 
 namespace Games::cap6game1 {
 
@@ -31,22 +32,12 @@ void CameleonGridLevelManager::start() {
 }
 
 void CameleonGridLevelManager::showLevel() {
-    if (currentLevel) {
-        // Gone from this frame on, so that its keys and taps end with it.
-        currentLevel->object().setActive(false);
-        engine().destroy(currentLevel->object());
-    }
-    currentLevel.reset();
-    if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(levels.size()) ||
-        !levels[static_cast<std::size_t>(currentLevelIndex)])
-        return;
-    eng::Object& copy = engine().instantiate(
-        levels[static_cast<std::size_t>(currentLevelIndex)]->object(), &object());
-    CameleonGrid* level = copy.getComponent<CameleonGrid>();
-    currentLevel = level;
+    CameleonGrid* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
+                                                                 currentLevelIndex, object());
+    if (!level) return;
     level->LevelDone.add(this, &CameleonGridLevelManager::onLevelDone);
     level->DoSound.add(this, &CameleonGridLevelManager::onSound);
-    copy.setActive(true);
+    level->object().setActive(true);
 }
 
 void CameleonGridLevelManager::onLevelDone(int index) {

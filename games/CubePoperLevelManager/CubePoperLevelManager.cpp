@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "src/gameutil/LevelCopy.h"
 
 namespace Games::cap6game5 {
 
@@ -30,22 +31,12 @@ void CubePoperLevelManager::start() {
 }
 
 void CubePoperLevelManager::showLevel() {
-    if (currentLevel) {
-        // Gone from this frame on, so that its taps and bodies end with it.
-        currentLevel->object().setActive(false);
-        engine().destroy(currentLevel->object());
-    }
-    currentLevel.reset();
-    if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(levels.size()) ||
-        !levels[static_cast<std::size_t>(currentLevelIndex)])
-        return;
-    eng::Object& copy = engine().instantiate(
-        levels[static_cast<std::size_t>(currentLevelIndex)]->object(), &object());
-    CubePoper* level = copy.getComponent<CubePoper>();
-    currentLevel = level;
+    CubePoper* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
+                                                              currentLevelIndex, object());
+    if (!level) return;
     level->LevelDone.add(this, &CubePoperLevelManager::onLevelDone);
     level->DoSound.add(this, &CubePoperLevelManager::onSound);
-    copy.setActive(true);
+    level->object().setActive(true);
 }
 
 void CubePoperLevelManager::onLevelDone(int index) {

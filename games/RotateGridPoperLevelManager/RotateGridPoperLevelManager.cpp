@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "src/gameutil/LevelCopy.h"
 
 namespace Games::cap6game6 {
 
@@ -34,22 +35,12 @@ void RotateGridPoperLevelManager::start() {
 }
 
 void RotateGridPoperLevelManager::showLevel() {
-    if (currentLevel) {
-        // Gone from this frame on, so that its taps end with it.
-        currentLevel->object().setActive(false);
-        engine().destroy(currentLevel->object());
-    }
-    currentLevel.reset();
-    if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(levels.size()) ||
-        !levels[static_cast<std::size_t>(currentLevelIndex)])
-        return;
-    eng::Object& copy = engine().instantiate(
-        levels[static_cast<std::size_t>(currentLevelIndex)]->object(), &object());
-    RotateGridPoper* level = copy.getComponent<RotateGridPoper>();
-    currentLevel = level;
+    RotateGridPoper* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
+                                                                    currentLevelIndex, object());
+    if (!level) return;
     level->LevelDone.add(this, &RotateGridPoperLevelManager::onLevelDone);
     level->DoSound.add(this, &RotateGridPoperLevelManager::onSound);
-    copy.setActive(true);
+    level->object().setActive(true);
 }
 
 void RotateGridPoperLevelManager::onLevelDone(int index) {
