@@ -32,32 +32,33 @@ void MoleculeGameMain::start() {
 }
 
 eng::Task MoleculeGameMain::SpawnMolecule() {
-    lastSpawner = spawnRandom->getRandom(false);
-    ++launches;
-    eng::Object* launched = spawners[static_cast<std::size_t>(lastSpawner)]->SpawnWaves();
-    molecula = launched ? launched->getComponent<Molecule_Script>() : nullptr;
-    if (molecula)
-        for (const eng::Ref<Atom>& a : molecula->atom)
-            if (a)
-                a->object().addComponent<MouseEventSystem>().MouseEvent.add(
-                    *this, [this](eng::Object& atom, MouseEventType type) {
-                        if (type == MouseEventType::CLICK) GetValue(atom);
-                    });
-    co_await eng::wait(ALIGN_WAIT);
+    for (;;) {
+        lastSpawner = spawnRandom->getRandom(false);
+        ++launches;
+        eng::Object* launched = spawners[static_cast<std::size_t>(lastSpawner)]->SpawnWaves();
+        molecula = launched ? launched->getComponent<Molecule_Script>() : nullptr;
+        if (molecula)
+            for (const eng::Ref<Atom>& a : molecula->atom)
+                if (a)
+                    a->object().addComponent<MouseEventSystem>().MouseEvent.add(
+                        *this, [this](eng::Object& atom, MouseEventType type) {
+                            if (type == MouseEventType::CLICK) GetValue(atom);
+                        });
+        co_await eng::wait(ALIGN_WAIT);
 
-    // A molecule burst in its first 0.1 s has no numbers left to align.
-    if (molecula && !molecula->atom.empty() && molecula->atom[0]) {
-        const std::vector<eng::Ref<Atom>>& atoms = molecula->atom;
-        const int parity = atoms[0]->nr % 2;
-        atoms[0]->setSprites();
-        for (std::size_t i = 1; i < atoms.size(); ++i) {
-            if (!atoms[i]) continue;
-            while (atoms[i]->nr % 2 != parity) atoms[i]->GetNumber();
-            atoms[i]->setSprites();
+        // A molecule burst in its first 0.1 s has no numbers left to align.
+        if (molecula && !molecula->atom.empty() && molecula->atom[0]) {
+            const std::vector<eng::Ref<Atom>>& atoms = molecula->atom;
+            const int parity = atoms[0]->nr % 2;
+            atoms[0]->setSprites();
+            for (std::size_t i = 1; i < atoms.size(); ++i) {
+                if (!atoms[i]) continue;
+                while (atoms[i]->nr % 2 != parity) atoms[i]->GetNumber();
+                atoms[i]->setSprites();
+            }
         }
+        co_await eng::wait(delay);
     }
-    co_await eng::wait(delay);
-    startTask(SpawnMolecule());
 }
 
 void MoleculeGameMain::GetValue(eng::Object& target) {
