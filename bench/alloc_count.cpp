@@ -1,6 +1,10 @@
 #include "bench/alloc_count.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -8,13 +12,37 @@ namespace {
 // Relaxed: only the total matters, and the benchmark library may run helper threads.
 std::atomic<std::uint64_t> allocations{0};
 
+std::atomic<bool> tracing{false};
+thread_local bool inTrace = false;
+FILE* traceFile = nullptr;
+
+// Writes the caller's stack, raw, to the trace file; backtrace_symbols_fd allocates nothing.
+void traceStack() {
+    if (!tracing.load(std::memory_order_relaxed) || inTrace) return;
+    inTrace = true;
+    if (!traceFile) {
+        const char* path = std::getenv("TAVRO_ALLOC_STACKS");
+        traceFile = path ? std::fopen(path, "w") : nullptr;
+    }
+    if (traceFile) {
+        void* frames[32];
+        const int n = backtrace(frames, 32);
+        std::fflush(traceFile);
+        backtrace_symbols_fd(frames, n, fileno(traceFile));
+        std::fputs("--\n", traceFile);
+    }
+    inTrace = false;
+}
+
 void* allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    traceStack();
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    traceStack();
     const auto a = static_cast<std::size_t>(align);
     // aligned_alloc wants a size that is a multiple of the alignment.
     return std::aligned_alloc(a, (size + a - 1) / a * a);
@@ -29,6 +57,10 @@ void* orThrow(void* p) {
 namespace bench {
 std::uint64_t allocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+void traceAllocations(bool on) {
+    tracing.store(on && std::getenv("TAVRO_ALLOC_STACKS"), std::memory_order_relaxed);
 }
 }  // namespace bench
 

@@ -10,4 +10,8 @@ namespace bench {
 // Calls of any form of operator new since the program started.
 std::uint64_t allocationCount();
 
+// While on, and when TAVRO_ALLOC_STACKS names a file, every allocation writes its stack
+// there (addresses with module offsets, for addr2line), to find what allocates.
+void traceAllocations(bool on);
+
 }  // namespace bench

@@ -215,7 +215,9 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         const bool tapped = tapper.beforeFrame(run.engine(), run.pump());
         const std::uint64_t allocsBefore = bench::allocationCount();
         const auto before = Clock::now();
+        bench::traceAllocations(true);
         run.engine().step(FRAME);
+        bench::traceAllocations(false);
         const double step = std::chrono::duration<double>(Clock::now() - before).count();
         const std::uint64_t allocs = bench::allocationCount() - allocsBefore;
         if (run.left()) continue;  // the frame that ended the game
