@@ -154,7 +154,9 @@ Object& Engine::createObject(std::string name, Object* parent) {
 
 Object* Engine::copyTree(const Object& original, CopyContext& ctx) {
     Object* copy = newObject(original.name_);
-    ctx.map[&original] = copy;
+    ctx.add(&original, copy);
+    copy->components_.reserve(original.components_.size());
+    copy->children_.reserve(original.children_.size());
     copy->activeSelf_ = original.activeSelf_;
     copy->transform_.setLocalPosition(original.transform_.localPosition());
     copy->transform_.setLocalRotation(original.transform_.localRotation());
@@ -172,7 +174,7 @@ Object* Engine::copyTree(const Object& original, CopyContext& ctx) {
         m->object_ = copy;
         m->enabled_ = c->enabled_;
         copy->components_.push_back(m);
-        ctx.map[c] = m;
+        ctx.add(c, m);
     }
     for (Object* child : original.children_) {
         if (child->destroying_) continue;
@@ -185,9 +187,8 @@ Object* Engine::copyTree(const Object& original, CopyContext& ctx) {
 
 void Engine::copyFields(const Object& original, const CopyContext& ctx) {
     for (Component* c : original.components_) {
-        auto it = ctx.map.find(c);
-        if (it == ctx.map.end()) continue;
-        auto* target = static_cast<Component*>(it->second);
+        auto* target = static_cast<Component*>(ctx.find(c));
+        if (!target) continue;
         for (const FieldInfo& f : c->type_->fields) f.copy(c, target, ctx);
     }
     for (Object* child : original.children_) copyFields(*child, ctx);
@@ -204,10 +205,16 @@ Object& Engine::instantiate(const Template& original, Vec3 position, Object* par
     return instantiate(*original.root(), position, parent);
 }
 
+Object* Engine::copyOf(const Object& original) {
+    copyContext_.clear();
+    Object* copy = copyTree(original, copyContext_);
+    copyContext_.sort();
+    copyFields(original, copyContext_);
+    return copy;
+}
+
 Object& Engine::instantiate(const Object& original, Object* parent) {
-    CopyContext ctx;
-    Object* copy = copyTree(original, ctx);
-    copyFields(original, ctx);
+    Object* copy = copyOf(original);
     if (parent) {
         copy->parent_ = parent;
         copy->isTemplate_ = parent->isTemplate_;

@@ -157,6 +157,8 @@ private:
     Object* copyTree(const Object& original, CopyContext& ctx);
     // Copies the registered fields of every component that copyTree mapped.
     void copyFields(const Object& original, const CopyContext& ctx);
+    // A new, unattached copy of `original`'s tree with its fields and inner references.
+    Object* copyOf(const Object& original);
     void flushDestroys();
     void performSceneRequests();
     bool replaceScene(const std::string& name);
@@ -173,6 +175,7 @@ private:
     std::unordered_map<std::string, Object*> fileTemplates_;  // owned, inert
     std::vector<Ref<Object>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+    CopyContext copyContext_;  // reused by every copy; no copy runs inside another
     std::vector<SceneRequest> sceneRequests_;
     std::string activeScene_;
     ComponentLists lists_;

@@ -13,6 +13,7 @@
 // enumEntries() table, Vec2, Vec3, Color, std::vector and std::array of field types,
 // described structs, Ref<Object>, Ref<SomeComponent>, Ref<SomeAsset> and Template.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -56,14 +58,30 @@ public:
 };
 
 // Maps the objects and components of a template to those of its copy.
-struct CopyContext {
-    std::unordered_map<const Tracked*, Tracked*> map;
+// What each original of a copied tree became, for the references inside the tree. A flat
+// list sorted once the tree is made: the engine keeps one and reuses its storage, so a copy
+// looks its references up without allocating.
+class CopyContext {
+public:
+    void clear() { pairs_.clear(); }
+    void add(const Tracked* original, Tracked* copy) { pairs_.push_back({original, copy}); }
+    void sort() { std::sort(pairs_.begin(), pairs_.end()); }
+    // The copy of `original`, or null when it is not in the tree; the list must be sorted.
+    Tracked* find(const Tracked* original) const {
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(),
+                                   std::pair<const Tracked*, Tracked*>{original, nullptr});
+        return it != pairs_.end() && it->first == original ? it->second : nullptr;
+    }
+    // A target inside the tree becomes its copy; one outside stays as it is.
     template <class T>
     T* remap(T* p) const {
         if (!p) return nullptr;
-        auto it = map.find(static_cast<const Tracked*>(p));
-        return it == map.end() ? p : static_cast<T*>(it->second);
+        Tracked* copy = find(static_cast<const Tracked*>(p));
+        return copy ? static_cast<T*>(copy) : p;
     }
+
+private:
+    std::vector<std::pair<const Tracked*, Tracked*>> pairs_;
 };
 
 struct FieldInfo {

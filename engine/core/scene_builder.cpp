@@ -200,9 +200,7 @@ Object* SceneBuilder::buildTemplateCopy(const Json& j, Object* parent) {
     } catch (const FieldError& e) {
         fail(e.what());
     }
-    CopyContext ctx;
-    Object* copy = engine_.copyTree(*t.root(), ctx);
-    engine_.copyFields(*t.root(), ctx);
+    Object* copy = engine_.copyOf(*t.root());
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(copy);
