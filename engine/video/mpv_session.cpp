@@ -1,7 +1,6 @@
 #include "engine/video/mpv_session.h"
 
-#include <mpv/client.h>
-#include <mpv/render.h>
+#include "engine/video/mpv_library.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,9 +14,18 @@ void raiseFlag(void* flag) {
     static_cast<std::atomic<bool>*>(flag)->store(true);
 }
 
+// The library is opened by the first session; a book without it plays no videos.
+const MpvLibrary& openedLibrary() {
+    std::string error;
+    const MpvLibrary* lib = mpvLibrary(error);
+    if (!lib) throw std::runtime_error("libmpv could not be started: " + error);
+    return *lib;
+}
+
 }  // namespace
 
-MpvSession::MpvSession(const std::string& source, bool audioToDevice) : mpv_(mpv_create()) {
+MpvSession::MpvSession(const std::string& source, bool audioToDevice)
+    : api_(openedLibrary()), mpv_(api_.create()) {
     if (!mpv_) throw std::runtime_error("libmpv could not be started");
     // A player for the book alone: no configuration files, scripts, key bindings, on-screen
     // controls or downloaders; frames come to us through the render context.
@@ -36,48 +44,48 @@ MpvSession::MpvSession(const std::string& source, bool audioToDevice) : mpv_(mpv
         // threads cost about a third more CPU for the whole playback.
         {"zimg-threads", "1"},
     };
-    for (const auto& [name, value] : options) mpv_set_option_string(mpv_, name, value);
-    if (!audioToDevice) mpv_set_option_string(mpv_, "ao", "null");
-    mpv_set_wakeup_callback(mpv_, &raiseFlag, &eventsWaiting_);
+    for (const auto& [name, value] : options) api_.setOptionString(mpv_, name, value);
+    if (!audioToDevice) api_.setOptionString(mpv_, "ao", "null");
+    api_.setWakeupCallback(mpv_, &raiseFlag, &eventsWaiting_);
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_initialize(mpv_) < 0 || mpv_render_context_create(&render_, mpv_, params) < 0) {
-        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-        mpv_terminate_destroy(mpv_);
+    if (api_.initialize(mpv_) < 0 || api_.renderContextCreate(&render_, mpv_, params) < 0) {
+        api_.setWakeupCallback(mpv_, nullptr, nullptr);
+        api_.terminateDestroy(mpv_);
         throw std::runtime_error("libmpv could not be started");
     }
-    mpv_render_context_set_update_callback(render_, &raiseFlag, &frameWaiting_);
+    api_.renderContextSetUpdateCallback(render_, &raiseFlag, &frameWaiting_);
     observe();
     const char* load[] = {"loadfile", source.c_str(), nullptr};
-    mpv_command_async(mpv_, 0, load);
+    api_.commandAsync(mpv_, 0, load);
 }
 
 MpvSession::~MpvSession() {
     // The render context goes first; after each call, libmpv calls back no more.
-    mpv_render_context_free(render_);
-    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-    mpv_terminate_destroy(mpv_);
+    api_.renderContextFree(render_);
+    api_.setWakeupCallback(mpv_, nullptr, nullptr);
+    api_.terminateDestroy(mpv_);
 }
 
 void MpvSession::observe() {
-    mpv_observe_property(mpv_, DURATION, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(mpv_, POSITION, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(mpv_, PAUSE, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(mpv_, EOF_REACHED, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(mpv_, WIDTH, "dwidth", MPV_FORMAT_INT64);
-    mpv_observe_property(mpv_, HEIGHT, "dheight", MPV_FORMAT_INT64);
+    api_.observeProperty(mpv_, DURATION, "duration", MPV_FORMAT_DOUBLE);
+    api_.observeProperty(mpv_, POSITION, "time-pos", MPV_FORMAT_DOUBLE);
+    api_.observeProperty(mpv_, PAUSE, "pause", MPV_FORMAT_FLAG);
+    api_.observeProperty(mpv_, EOF_REACHED, "eof-reached", MPV_FORMAT_FLAG);
+    api_.observeProperty(mpv_, WIDTH, "dwidth", MPV_FORMAT_INT64);
+    api_.observeProperty(mpv_, HEIGHT, "dheight", MPV_FORMAT_INT64);
 }
 
 void MpvSession::drain(std::vector<Happening>& out) {
     if (!eventsWaiting_.exchange(false)) return;
     for (;;) {
-        mpv_event* e = mpv_wait_event(mpv_, 0);
+        mpv_event* e = api_.waitEvent(mpv_, 0);
         if (e->event_id == MPV_EVENT_NONE) break;
         if (e->event_id == MPV_EVENT_FILE_LOADED) {
             loaded_ = true;
-            mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
+            api_.getProperty(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
             out.push_back({Happening::Kind::Loaded});
         } else if (e->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<mpv_event_end_file*>(e->data);
@@ -123,10 +131,10 @@ void MpvSession::drain(std::vector<Happening>& out) {
 
 std::optional<MpvSession::FrameSize> MpvSession::newFrame() {
     if (!frameWaiting_.exchange(false)) return std::nullopt;
-    if (!(mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME)) return std::nullopt;
+    if (!(api_.renderContextUpdate(render_) & MPV_RENDER_UPDATE_FRAME)) return std::nullopt;
     // The size may come with the first frame, before its property change is drained.
-    if (width_ <= 0) mpv_get_property(mpv_, "dwidth", MPV_FORMAT_INT64, &width_);
-    if (height_ <= 0) mpv_get_property(mpv_, "dheight", MPV_FORMAT_INT64, &height_);
+    if (width_ <= 0) api_.getProperty(mpv_, "dwidth", MPV_FORMAT_INT64, &width_);
+    if (height_ <= 0) api_.getProperty(mpv_, "dheight", MPV_FORMAT_INT64, &height_);
     if (width_ <= 0 || height_ <= 0) return std::nullopt;
     return FrameSize{static_cast<int>(width_), static_cast<int>(height_)};
 }
@@ -139,25 +147,25 @@ bool MpvSession::render(std::uint32_t* pixels, std::size_t pitch, FrameSize size
         {MPV_RENDER_PARAM_SW_STRIDE, &pitch},   {MPV_RENDER_PARAM_SW_POINTER, pixels},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    return mpv_render_context_render(render_, params) >= 0;
+    return api_.renderContextRender(render_, params) >= 0;
 }
 
 void MpvSession::setPaused(bool paused) {
     int flag = paused ? 1 : 0;
-    mpv_set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    api_.setPropertyAsync(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
     paused_ = paused;
 }
 
 void MpvSession::seekSeconds(double seconds) {
     const std::string at = std::to_string(seconds);
     const char* seek[] = {"seek", at.c_str(), "absolute", nullptr};
-    mpv_command_async(mpv_, 0, seek);
+    api_.commandAsync(mpv_, 0, seek);
     position_ = seconds;
     if (seconds < duration_) endReached_ = false;
 }
 
 void MpvSession::setVolumePercent(double percent) {
-    mpv_set_property_async(mpv_, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
+    api_.setPropertyAsync(mpv_, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
 }
 
 }  // namespace eng

@@ -16,6 +16,8 @@ struct mpv_render_context;
 
 namespace eng {
 
+struct MpvLibrary;
+
 class MpvSession {
 public:
     // What happened since the last drain, in order.
@@ -25,7 +27,7 @@ public:
     };
 
     // Starts playing `source` (a path or an address). Throws std::runtime_error when libmpv
-    // cannot be started.
+    // cannot be opened or started.
     MpvSession(const std::string& source, bool audioToDevice);
     ~MpvSession();
     MpvSession(const MpvSession&) = delete;
@@ -60,6 +62,7 @@ public:
 private:
     void observe();
 
+    const MpvLibrary& api_;
     mpv_handle* mpv_ = nullptr;
     mpv_render_context* render_ = nullptr;
     std::atomic<bool> eventsWaiting_{true};
