@@ -39,6 +39,8 @@ void FindCityCoordonates::describe(eng::Describe<FindCityCoordonates>& d) {
         .field("yCircleMin", &FindCityCoordonates::yCircleMin)
         .field("yCircleMax", &FindCityCoordonates::yCircleMax)
         .field("lineMiddlePoint", &FindCityCoordonates::lineMiddlePoint)
+        .field("circleMiddlePoint", &FindCityCoordonates::circleMiddlePoint)
+        .field("quarterMargin", &FindCityCoordonates::quarterMargin)
         .field("timeCalcSpeed", &FindCityCoordonates::timeCalcSpeed)
         .field("toAsk", &FindCityCoordonates::toAsk);
 }
@@ -74,11 +76,14 @@ void FindCityCoordonates::start() {
 
 void FindCityCoordonates::placeCities() {
     eng::Random& random = eng::random();
-    const float leftMax = lineMiddlePoint - 1.5f, rightMin = lineMiddlePoint + 1.5f;
+    const float leftMax = lineMiddlePoint - quarterMargin,
+                rightMin = lineMiddlePoint + quarterMargin;
+    const float lowMax = circleMiddlePoint - quarterMargin,
+                highMin = circleMiddlePoint + quarterMargin;
     lineXCoords = {random.range(xLineMin, leftMax), random.range(xLineMin, leftMax),
                    random.range(rightMin, xLineMax), random.range(rightMin, xLineMax)};
-    circleYCoords = {random.range(1.5f, yCircleMax), random.range(yCircleMin, -1.5f),
-                     random.range(yCircleMin, -1.5f), random.range(1.5f, yCircleMax)};
+    circleYCoords = {random.range(highMin, yCircleMax), random.range(yCircleMin, lowMax),
+                     random.range(yCircleMin, lowMax), random.range(highMin, yCircleMax)};
 }
 
 void FindCityCoordonates::askCity() {
@@ -98,13 +103,14 @@ eng::Task FindCityCoordonates::slideToCity() {
     if (!line || !lineDot) co_return;
     const auto city = static_cast<std::size_t>(asked);
     const float x = lineXCoords[city], y = circleYCoords[city];
-    const float t = timeCalc.calcTime(line->transform().position(), {x, 0, 0});
+    // The line slides sideways only, wherever the map puts it.
+    const eng::Vec3 from = line->transform().position();
+    const float t = timeCalc.calcTime(from, {x, from.y, 0});
     eng::tween::moveX(*line, x, 2 * t).setEase(eng::Ease::Linear);
     co_await eng::wait(2 * t);
     if (!lineDot) co_return;
-    // The dot rides on the line, so its own offset along the line is what it travels.
-    const eng::Vec3 along = lineDot->transform().localPosition();
-    eng::tween::moveY(*lineDot, y, timeCalc.calcTime({0, along.y, 0}, {0, y, 0}))
+    const float dotY = lineDot->transform().position().y;
+    eng::tween::moveY(*lineDot, y, timeCalc.calcTime({0, dotY, 0}, {0, y, 0}))
         .setEase(eng::Ease::Linear)
         .onComplete([this] {
             show(lineNumbersParent, true);

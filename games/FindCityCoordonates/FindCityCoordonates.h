@@ -56,6 +56,9 @@ public:
     float xLineMin = -8, xLineMax = 3;
     float yCircleMin = -4, yCircleMax = 4;
     float lineMiddlePoint = -2.5f;
+    float circleMiddlePoint = 0;
+    // How far a city keeps from the lines between the quarters.
+    float quarterMargin = 1.5f;
     float timeCalcSpeed = 0.1f;
     int toAsk = 3;
 

@@ -70,14 +70,16 @@ protected:
 };
 
 TEST_P(FindCityCoordonatesSeeds, OneCityPerQuarterAndCoordinatesWithoutZeroDigits) {
-    const float left = game->lineMiddlePoint - 1.5f, right = game->lineMiddlePoint + 1.5f;
+    const float margin = game->quarterMargin;
+    const float left = game->lineMiddlePoint - margin, right = game->lineMiddlePoint + margin;
+    const float low = game->circleMiddlePoint - margin, high = game->circleMiddlePoint + margin;
     struct Range {
         float xMin, xMax, yMin, yMax;
     };
-    const Range quarters[] = {{game->xLineMin, left, 1.5f, game->yCircleMax},
-                              {game->xLineMin, left, game->yCircleMin, -1.5f},
-                              {right, game->xLineMax, game->yCircleMin, -1.5f},
-                              {right, game->xLineMax, 1.5f, game->yCircleMax}};
+    const Range quarters[] = {{game->xLineMin, left, high, game->yCircleMax},
+                              {game->xLineMin, left, game->yCircleMin, low},
+                              {right, game->xLineMax, game->yCircleMin, low},
+                              {right, game->xLineMax, high, game->yCircleMax}};
     for (std::size_t city = 0; city < 4; ++city) {
         EXPECT_GE(game->lineXCoords[city], quarters[city].xMin) << city;
         EXPECT_LE(game->lineXCoords[city], quarters[city].xMax) << city;
@@ -137,7 +139,8 @@ TEST_F(FindCityCoordonatesTest, TheLineMovesFirstThenTheDotAtTheSpeedOfTheDistan
     const float x = game->lineXCoords[0], y = game->circleYCoords[0];
     const float startX = game->line->transform().position().x;
     const float lineTime = 2 * game->timeCalcSpeed * std::abs(x - startX);
-    const float dotTime = game->timeCalcSpeed * std::abs(y);
+    const float dotTime =
+        game->timeCalcSpeed * std::abs(y - game->lineDot->transform().position().y);
     EXPECT_FALSE(game->canClick);
     run(lineTime / 2);
     EXPECT_NEAR(game->line->transform().position().x, (startX + x) / 2, 0.1f);

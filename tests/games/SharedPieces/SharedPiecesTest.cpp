@@ -72,8 +72,9 @@ TEST_F(SharedPiecesTest, ThePadHasTenLargeRoundKeysInDigitOrder) {
         EXPECT_EQ(key->name(), "Key" + std::to_string(d));
         auto* collider = key->getComponent<eng::CircleCollider2D>();
         ASSERT_NE(collider, nullptr);
-        // A key a child presses is at least 1.7 units (about 2 cm on a 10-inch tablet) across.
-        EXPECT_GE(collider->radius() * 2, 1.7f);
+        // A key a child presses is at least 1.8 units (2 cm on a 10-inch tablet, where the
+        // 19.2 units of the picture's width fill 21.5 cm) across.
+        EXPECT_GE(collider->radius() * 2, 1.8f);
         EXPECT_NE(key->find("Face"), nullptr);
     }
 }
