@@ -53,6 +53,10 @@ eng::Task CameleonFishingLevelManager::nextLevelLater() {
 }
 
 void CameleonFishingLevelManager::onSound(int type) {
+    if (type == CameleonTongue::SOUND_LINE_STARTED) {
+        click();
+        return;
+    }
     if (type == 1) {
         play(goodFXClip);
         return;

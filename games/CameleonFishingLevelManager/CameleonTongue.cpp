@@ -59,6 +59,7 @@ void CameleonTongue::update() {
 
 void CameleonTongue::startLine() {
     justCreated = false;
+    DoSound.raise(SOUND_LINE_STARTED);
     eng::Object& holder =
         engine().createObject("lineHolder" + std::to_string(lineCount++), &object());
     holder.transform().setPosition({0, 0, 0});

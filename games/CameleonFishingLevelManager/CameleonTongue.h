@@ -6,7 +6,8 @@
 // line and costs a heart, and the cut ends the stroke too: the next line starts on the
 // stick again. One line touching both the stick and the fish wins the level.
 //
-// Sound requests: 0 bad, 1 good (level won), 2 a thing collected.
+// Sound requests: 0 bad, 1 good (level won), 2 a thing collected, 3 a line started (the
+// press on the stick is heard).
 
 #include <vector>
 
@@ -28,6 +29,8 @@ class StickController;
 
 class CameleonTongue : public eng::Component {
 public:
+    static constexpr int SOUND_LINE_STARTED = 3;
+
     eng::Event<void(int)> CameleonTongueLevelDone;
     eng::Event<void(int)> DoSound;
     eng::Template goodEffectTemplate;

@@ -143,21 +143,23 @@ void CameleonGrid::onKey(KeyboardEventType type, eng::KeyCode key) {
 }
 
 void CameleonGrid::onTile(eng::Object& tile, MouseEventType type) {
-    if (type != MouseEventType::CLICK || !canClick) return;
-    const auto at = tileOf(tile.name());
-    if (!at || std::abs(at->x - cameleonXCoord) > 1 || std::abs(at->y - cameleonYCoord) > 1) return;
-    if (at->x > cameleonXCoord)
-        step(Step::Down);
-    else if (at->y > cameleonYCoord)
-        step(Step::Right);
-    else if (at->x < cameleonXCoord)
-        step(Step::Up);
-    else if (at->y < cameleonYCoord)
-        step(Step::Left);
+    if (type != MouseEventType::CLICK) return;
+    if (!canClick || !stepTowards(tile)) DoSound.raise(SOUND_TAPPED);
 }
 
-void CameleonGrid::step(Step direction) {
-    if (isMoving || !grid || !cameleonPlacement) return;
+bool CameleonGrid::stepTowards(const eng::Object& tile) {
+    const auto at = tileOf(tile.name());
+    if (!at || std::abs(at->x - cameleonXCoord) > 1 || std::abs(at->y - cameleonYCoord) > 1)
+        return false;
+    if (at->x > cameleonXCoord) return step(Step::Down);
+    if (at->y > cameleonYCoord) return step(Step::Right);
+    if (at->x < cameleonXCoord) return step(Step::Up);
+    if (at->y < cameleonYCoord) return step(Step::Left);
+    return false;
+}
+
+bool CameleonGrid::step(Step direction) {
+    if (isMoving || !grid || !cameleonPlacement) return false;
     GridPoint target{cameleonXCoord, cameleonYCoord};
     bool inside = false;
     switch (direction) {
@@ -180,14 +182,14 @@ void CameleonGrid::step(Step direction) {
     }
     eng::Object* tile = inside ? grid->getChild(target) : nullptr;
     const ObjectSequence* floor = tile ? tile->getComponent<ObjectSequence>() : nullptr;
-    if (!floor || floor->CurrentChildIndex() == 0) return;
+    if (!floor || floor->CurrentChildIndex() == 0) return false;
 
     if (tile->childCount() > 2 && named(*tile->child(2), "electric")) {
         const auto* barrier = tile->child(2)->getComponent<ObjectSequence>();
         const std::uint32_t colour = barrier ? barrier->CurrentChildIndex() : 0;
         if (colour != 0 && colour != cameleon->CurrentChildIndex()) {
             zap();
-            return;
+            return true;
         }
     }
 
@@ -208,6 +210,7 @@ void CameleonGrid::step(Step direction) {
     eng::tween::localMove(*cameleonPlacement, ends[static_cast<std::size_t>(direction)], moveSpeed)
         .setEase(eng::Ease::Linear)
         .onComplete([this] { stepDone(); });
+    return false;
 }
 
 void CameleonGrid::stepDone() {

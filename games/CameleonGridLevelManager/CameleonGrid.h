@@ -5,7 +5,8 @@
 // a colour; walking into a barrier of its own colour switches the barrier off and leaves
 // the chameleon uncoloured. The level is a template the level manager copies; the copy
 // reports its end through LevelDone (0 won, 1 play again) and asks for sounds through
-// DoSound (0 zapped, 1 popcorn eaten, 2 bucket taken).
+// DoSound (0 zapped, 1 popcorn eaten, 2 bucket taken, 3 a tile tapped: every tap on a tile
+// is heard, a step or not, unless it zaps the chameleon).
 
 #include <optional>
 #include <string>
@@ -59,8 +60,11 @@ public:
     eng::Vec3 leftLegOriginalPosition;
     eng::Vec3 rightLegOriginalPosition;
 
-    // A step in a direction, as a key or a tap asks for it.
-    void step(Step direction);
+    static constexpr int SOUND_TAPPED = 3;
+
+    // A step in a direction, as a key or a tap asks for it; true when it zapped the
+    // chameleon.
+    bool step(Step direction);
     // The row and column of a tile's name ("prefix_2_3" gives (2, 3)); none for a name
     // without them.
     static std::optional<TavroUtils::GameUtil::GridPoint> tileOf(const std::string& name);
@@ -75,6 +79,8 @@ protected:
 private:
     void onKey(TavroUtils::Events::KeyboardEventType type, eng::KeyCode key);
     void onTile(eng::Object& tile, TavroUtils::Events::MouseEventType type);
+    // The step a tap on a neighbouring tile asks for; true when it zapped the chameleon.
+    bool stepTowards(const eng::Object& tile);
     void onTrigger(TavroUtils::Events::ColliderEventSystem& sender, eng::Collider2D& other);
     void zap();
     void stepDone();

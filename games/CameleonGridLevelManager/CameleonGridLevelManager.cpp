@@ -52,6 +52,10 @@ void CameleonGridLevelManager::onLevelDone(int index) {
 }
 
 void CameleonGridLevelManager::onSound(int type) {
+    if (type == CameleonGrid::SOUND_TAPPED) {
+        click();
+        return;
+    }
     if (type == 1) {
         play(goodFXClip);
         return;

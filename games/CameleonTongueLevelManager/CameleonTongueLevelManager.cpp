@@ -18,7 +18,11 @@ void CameleonTongueLevelManager::start() {
     resetSounds();
     clickFXClip = addSfx(clickFX);
     goodFXClip = addSfx(goodFX);
-    if (replayButton) onTap(*replayButton, [this] { showLevel(); });
+    if (replayButton)
+        onTap(*replayButton, [this] {
+            play(clickFXClip);
+            showLevel();
+        });
     showLevel();
 }
 

@@ -30,7 +30,11 @@ void CubePoper::start() {
 }
 
 void CubePoper::onBlock(eng::Object& block, MouseEventType type) {
-    if (type != MouseEventType::CLICK || !canClick) return;
+    if (type != MouseEventType::CLICK) return;
+    if (!canClick) {
+        DoSound.raise(SOUND_TAPPED);
+        return;
+    }
     if (auto* listener = block.getComponent<MouseEventSystem>())
         listener->MouseEvent.remove(this, &CubePoper::onBlock);
     if (poofEffectTemplate)

@@ -3,7 +3,8 @@
 // A tap pops a block; the cube falls. Once the cube is at rest on the finish block the
 // level is won; at rest on the ground it looks sad and the level is to be played again.
 // The level is a template the level manager copies; the copy ends through LevelDone (0
-// won, 1 play again) and asks for sounds through DoSound (0 ground, 1 finish, 2 pop).
+// won, 1 play again) and asks for sounds through DoSound (0 ground, 1 finish, 2 pop, 3 a
+// block tapped once the level is decided, which pops nothing).
 
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace Games::cap6game5 {
 
 class CubePoper : public eng::Component {
 public:
+    static constexpr int SOUND_TAPPED = 3;
+
     eng::Event<void(int)> LevelDone;
     eng::Event<void(int)> DoSound;
     eng::Template goodEffectTemplate;

@@ -23,7 +23,10 @@ void CubePoperLevelManager::start() {
     badFXClip = addSfx(badFX);
     if (replayButton)
         onTap(*replayButton, [this] {
-            if (gameIsDead || !currentLevel || !currentLevel->canClick) return;
+            if (gameIsDead || !currentLevel || !currentLevel->canClick) {
+                click();  // the level is being decided: it is not played again
+                return;
+            }
             play(popFXClip);
             showLevel();
         });
@@ -51,6 +54,10 @@ void CubePoperLevelManager::onLevelDone(int index) {
 }
 
 void CubePoperLevelManager::onSound(int type) {
+    if (type == CubePoper::SOUND_TAPPED) {
+        click();
+        return;
+    }
     play(type == 1 ? goodFXClip : type == 0 ? badFXClip : popFXClip);
 }
 

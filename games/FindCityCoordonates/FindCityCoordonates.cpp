@@ -56,6 +56,7 @@ void FindCityCoordonates::start() {
     onTap(sute, [this](int i) { pressDigit(HUNDREDS, i); });
     if (reloadBtn)
         onTap(*reloadBtn, [this] {
+            play(clickFXClip);
             if (!canClick) return;
             clearNumber();
             freeRows();
@@ -131,9 +132,9 @@ bool& FindCityCoordonates::rowFree(Row row) {
 }
 
 void FindCityCoordonates::pressDigit(Row row, int index) {
+    play(clickFXClip);  // also when the row is taken or the dot still travels
     if (!canClick || !rowFree(row)) return;
     rowFree(row) = false;
-    play(clickFXClip);
     const Objects& buttons = row == UNITS ? unitati : row == TENS ? zeci : sute;
     if (clickEffectTemplate && buttons[static_cast<std::size_t>(index)])
         engine().instantiate(clickEffectTemplate,

@@ -44,11 +44,11 @@ GlobeController* GlobeGame::globeAt(int index) const {
 }
 
 void GlobeGame::partClicked(GlobeController& globe, int part) {
+    play(clickFXClip);  // also while a flight is under way
     if (!globe.isPlayersGlobe || !canClick || !globe.canPartClick) return;
     globe.lightParts(part);
     const int amount =
         static_cast<int>(std::ceil(static_cast<float>(globe.globeNumber) * FRACTIONS[part]));
-    play(clickFXClip);
     const int sender = globe.index();
     for (const eng::Ref<GlobeController>& g : globeControllers) {
         if (!g) continue;
@@ -62,6 +62,7 @@ void GlobeGame::partClicked(GlobeController& globe, int part) {
 }
 
 void GlobeGame::targetClicked(GlobeController& target) {
+    play(clickFXClip);  // also on the sending globe itself, or while a flight is under way
     if (!canClick || !target.canSelectColliderClick) return;
     const int targetIndex = target.index();
     if (targetIndex == senderIndex) return;
@@ -75,7 +76,6 @@ void GlobeGame::targetClicked(GlobeController& target) {
     numberToSend = std::min(numberToSend, sender->globeNumber);
     sender->globeNumber -= numberToSend;
     sender->drawNumber();
-    play(clickFXClip);
     const eng::Vec3 from = sender->transform().position();
     const eng::Vec3 to = target.selectCollider ? target.selectCollider->transform().position()
                                                : target.transform().position();

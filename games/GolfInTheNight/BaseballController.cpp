@@ -11,7 +11,9 @@ void BaseballController::describe(eng::Describe<BaseballController>& d) {
 }
 
 void BaseballController::onPointerPress(const eng::PointerEvent2D&) {
-    pressedWhileOpen_ = mainScript && mainScript->canRotate;
+    if (!mainScript) return;
+    pressedWhileOpen_ = mainScript->canRotate;
+    mainScript->batPressed();
 }
 
 void BaseballController::onPointerDrag(const eng::PointerEvent2D& event) {

@@ -1,8 +1,8 @@
 #pragma once
 // The bat of night golf: dragged, it turns round its pivot to point at the finger; let
-// go, it tells the game. Only a press that began while the bat could be turned (the
-// question open) is heard: a press during the swing or the shot turns nothing, and its
-// release starts no second swing.
+// go, it tells the game. Every press clicks, but only a press that began while the bat
+// could be turned (the question open) is followed: a press during the swing or the shot
+// turns nothing, and its release starts no second swing.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"

@@ -70,6 +70,8 @@ public:
     // The wording shown for the current question.
     int wordingIndex() const;
 
+    // The bat is pressed (BaseballController): a click, also when it cannot be turned.
+    void batPressed() { click(); }
     // The bat is let go (BaseballController): the swing, then the shot.
     void releaseBat();
 

@@ -121,8 +121,9 @@ void MeteoritUniter::spawnMeteor() {
 }
 
 void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
-    if (type != MouseEventType::CLICK || !target.Selectable()) return;
-    play(clickFXClip);
+    if (type != MouseEventType::CLICK) return;
+    play(clickFXClip);  // also on a meteor that is taken, so that the tap is heard
+    if (!target.Selectable()) return;
     if (!firstSelected) {
         firstSelected = &target;
         target.setSelected(true);

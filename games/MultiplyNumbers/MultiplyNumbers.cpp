@@ -130,9 +130,11 @@ void MultiplyNumbers::putQ() {
 }
 
 void MultiplyNumbers::NumberClicked(eng::Object& target) {
-    if (!canClick) return;
-    if (std::find(alreadyClicked.begin(), alreadyClicked.end(), &target) != alreadyClicked.end())
+    if (!canClick ||
+        std::find(alreadyClicked.begin(), alreadyClicked.end(), &target) != alreadyClicked.end()) {
+        click();
         return;
+    }
     const Fact card = parseCardName(target.name());
     if (card == Fact{firstPartBigNumber, secondPartBigNumber, resultPartBigNumber}) {
         canClick = false;

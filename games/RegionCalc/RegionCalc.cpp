@@ -109,8 +109,13 @@ void RegionCalc::paintAll(eng::Color color) {
 }
 
 void RegionCalc::mapClicked(MathMap& map) {
-    if (!canClick || !map.calc || !map.calc->object().activeSelf() || currentSelected.get() == &map)
+    // Once every map is solved, the search for the largest results answers the taps.
+    if (solvedMaps == static_cast<int>(allMaps.size())) return;
+    if (!canClick || !map.calc || !map.calc->object().activeSelf() ||
+        currentSelected.get() == &map) {
+        play(clickClip);  // solved, already chosen, or during a flight
         return;
+    }
     const int index = indexOf(map);
     if (index < 0) return;
     paintAll(eng::Color::white());
@@ -141,7 +146,11 @@ void RegionCalc::mapClicked(MathMap& map) {
 void RegionCalc::choiceClicked(int index) {
     NumberDisplay* choice = answerChoices[static_cast<std::size_t>(index)].get();
     MathMap* map = currentSelected.get();
-    if (!canClick || !map || !choice) return;
+    if (!choice) return;
+    if (!canClick || !map) {
+        play(clickClip);
+        return;
+    }
     const Calculation& calc = regionCalcs[static_cast<std::size_t>(indexOf(*map))];
     if (choice->number() == calc.nr3) {
         paintAll(eng::Color::white());
@@ -196,7 +205,10 @@ eng::Task RegionCalc::stageStep() {
 }
 
 void RegionCalc::highestClicked(MathMap& map) {
-    if (!canClick || !map.sRenderer || !(map.sRenderer->color() == eng::Color::white())) return;
+    if (!canClick || !map.sRenderer || !(map.sRenderer->color() == eng::Color::white())) {
+        play(clickClip);  // found already
+        return;
+    }
     if (indexOf(map) == currentHighestMapIndex) {
         eng::log::info("Good click!");
         map.sRenderer->setColor(FOUND);

@@ -70,7 +70,10 @@ void RobotGeom::GetFigure() {
 }
 
 void RobotGeom::SetGeometricFigure(int robot) {
-    if (!canClick) return;
+    if (!canClick) {
+        click();  // the cannon is busy
+        return;
+    }
     const auto i = static_cast<std::size_t>(robot);
     if (i >= RobotSequence.size() || !RobotSequence[i]) return;
     targetIndex = robot;
@@ -96,7 +99,10 @@ void RobotGeom::SetGeometricFigure(int robot) {
     }
 
     eng::Object* tapped = robotColliders[i].get();
-    if (std::find(badClicks.begin(), badClicks.end(), tapped) != badClicks.end()) return;
+    if (std::find(badClicks.begin(), badClicks.end(), tapped) != badClicks.end()) {
+        click();  // already paid for
+        return;
+    }
     badClicks.push_back(tapped);
     if (loseLife(lifes.get())) return;
     play(badFXClip);

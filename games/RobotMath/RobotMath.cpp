@@ -138,9 +138,12 @@ void RobotMath::putQ() {
 
 void RobotMath::RobotClicked(int index) {
     eng::Object* target = robots[static_cast<std::size_t>(index)].get();
-    if (!canClick || !target) return;
-    if (std::find(alreadyClicked.begin(), alreadyClicked.end(), target) != alreadyClicked.end())
+    if (!target) return;
+    if (!canClick ||
+        std::find(alreadyClicked.begin(), alreadyClicked.end(), target) != alreadyClicked.end()) {
+        click();
         return;
+    }
     targetIndex = index;
     const int targetNumber = robotNumber(index);
     eng::log::info("resultBigNumber: " + std::to_string(resultBigNumber));

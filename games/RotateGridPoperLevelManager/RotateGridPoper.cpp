@@ -84,9 +84,16 @@ std::vector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) cons
 }
 
 void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
-    if (type != MouseEventType::CLICK || !canClick) return;
+    if (type != MouseEventType::CLICK) return;
+    if (!canClick) {
+        DoSound.raise(2);  // the grid still turns or falls
+        return;
+    }
     collect(face);
-    if (smileyFacesToRemove.size() < 3) return;
+    if (smileyFacesToRemove.size() < 3) {
+        DoSound.raise(2);  // too few to pop
+        return;
+    }
     canClick = false;
     DoSound.raise(1);
     pop();
@@ -118,9 +125,9 @@ void RotateGridPoper::pop() {
 }
 
 void RotateGridPoper::onButton(int index) {
+    DoSound.raise(2);
     if (!canClick || !grid) return;
     canClick = false;
-    DoSound.raise(2);
     const float turn = index == 0 ? 90.0f : -90.0f;
     turnAngle_ = grid->transform().localEulerAngles().z;
     eng::tween::to(

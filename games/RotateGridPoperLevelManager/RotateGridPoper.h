@@ -5,7 +5,7 @@
 // turn or a pop every face falls towards the side now at the bottom of the screen. The
 // level ends when no colour has three faces left. The level is a template the level
 // manager copies; the copy ends through LevelDone(0) and asks for sounds through DoSound
-// (1 pop, 2 click).
+// (1 pop, 2 click): every tap is heard, a click when it pops or turns nothing.
 
 #include <optional>
 #include <vector>

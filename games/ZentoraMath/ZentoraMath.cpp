@@ -127,12 +127,16 @@ void ZentoraMath::listen(const std::vector<eng::Ref<eng::Object>>& items, Kind k
     }
 }
 
-void ZentoraMath::unlisten(const std::vector<eng::Ref<eng::Object>>& items, int index,
-                           std::vector<Token>& tokens) {
+void ZentoraMath::retire(const std::vector<eng::Ref<eng::Object>>& items, int index,
+                         std::vector<Token>& tokens) {
     eng::Object* item = at(items, index);
     if (!item) return;
-    if (auto* events = item->getComponent<MouseEventSystem>())
-        events->MouseEvent.remove(tokens[static_cast<std::size_t>(index)]);
+    auto& events = item->getOrAddComponent<MouseEventSystem>();
+    events.MouseEvent.remove(tokens[static_cast<std::size_t>(index)]);
+    tokens[static_cast<std::size_t>(index)] =
+        events.MouseEvent.add(*this, [this](eng::Object&, MouseEventType type) {
+            if (type == MouseEventType::CLICK) play(clickFXClip);
+        });
 }
 
 void ZentoraMath::buildBoard() {
@@ -264,7 +268,11 @@ void ZentoraMath::numberClicked(Kind side, int i) {
     const auto& otherFacts = isLeft ? rightNumbers : leftNumbers;
 
     eng::Object* target = at(parents, i);
-    if (!target || !canClick || !ownFlag || blocked(*target)) return;
+    if (!target) return;
+    if (!canClick || !ownFlag || blocked(*target)) {
+        play(clickFXClip);  // heard, though it changes nothing
+        return;
+    }
     const bool halfSelected = leftBgClickIndex != -1 || rightBgClickIndex != -1;
 
     if (ownIndex != -1 && !halfSelected) mark(ownIndex, side, false);
@@ -320,7 +328,11 @@ void ZentoraMath::bgClicked(Kind side, int k) {
     const auto& numbers = isLeft ? robotLeftNumbers : robotRightNumbers;
 
     eng::Object* target = at(halves, k);
-    if (!target || !canClick || !ownFlag || blocked(*target)) return;
+    if (!target) return;
+    if (!canClick || !ownFlag || blocked(*target)) {
+        play(clickFXClip);  // heard, though it changes nothing
+        return;
+    }
     const bool factSelected = leftNumberClickIndex != -1 || rightNumberClickIndex != -1;
 
     if (ownIndex != -1) mark(ownIndex, side, false);
@@ -361,10 +373,10 @@ void ZentoraMath::CheckIfAllSelected(int leftNrIndex, int rightNrIndex, eng::Vec
         setColor(index, kind, eng::Color::white());
         setColor(index, kind, HALF_ALPHA);
     }
-    unlisten(leftNumbersParents, leftNrIndex, leftNumberTokens);
-    unlisten(rightNumbersParents, rightNrIndex, rightNumberTokens);
-    unlisten(leftBgs, leftBgClickIndex, leftBgTokens);
-    unlisten(rightBgs, rightBgClickIndex, rightBgTokens);
+    retire(leftNumbersParents, leftNrIndex, leftNumberTokens);
+    retire(rightNumbersParents, rightNrIndex, rightNumberTokens);
+    retire(leftBgs, leftBgClickIndex, leftBgTokens);
+    retire(rightBgs, rightBgClickIndex, rightBgTokens);
     if (auto* part = at(robotLeftParts, leftBgClickIndex)) part->setCurrentChildIndex(1);
     if (auto* part = at(robotRightParts, rightBgClickIndex)) part->setCurrentChildIndex(1);
     ++score;

@@ -83,8 +83,9 @@ private:
 
     void listen(const std::vector<eng::Ref<eng::Object>>& items, Kind kind,
                 std::vector<Token>& tokens);
-    void unlisten(const std::vector<eng::Ref<eng::Object>>& items, int index,
-                  std::vector<Token>& tokens);
+    // A finished item takes no part any more: a tap on it only clicks.
+    void retire(const std::vector<eng::Ref<eng::Object>>& items, int index,
+                std::vector<Token>& tokens);
     void buildBoard();
     void numberClicked(Kind side, int index);
     void bgClicked(Kind side, int index);

@@ -80,6 +80,13 @@ void MainGameScript::play(const Sfx& sound) {
     if (sound) sound->Play();
 }
 
+void MainGameScript::click() {
+    if (gameIsDead) return;  // the sounds were stopped for the outro
+    if (!click_ || !click_->ParentLayer())
+        click_ = addSfx(engine().assets().load<eng::AudioClip>("sounds/click.wav"));
+    play(click_);
+}
+
 bool MainGameScript::loseLife(GameUtil::LifeHUD* hearts) {
     if (hearts && hearts->decreaseLifes() != 0) return false;
     die(0);

@@ -61,6 +61,10 @@ protected:
     // Registers a clip on "SFX"; a missing clip gives a sound that plays nothing.
     static Sfx addSfx(const eng::Ref<eng::AudioClip>& clip);
     static void play(const Sfx& sound);
+    // Plays the book's neutral click (sounds/click.wav) on "SFX": the answer to a tap that
+    // the rules take no further (a piece already tried, a piece during a wait), so that no
+    // tap of the child goes unheard. Silent once the game has ended.
+    void click();
 
     // -- Winning and losing --
     void win() { die(1); }
@@ -100,6 +104,8 @@ protected:
 
 private:
     eng::InputBlock pause_;
+    // Registered at the first click, and again after the sounds were started afresh.
+    Sfx click_;
     std::optional<int> endState_;
     // Game time when the game's scene was built: die() records the seconds played.
     double startedAt_ = 0;

@@ -162,7 +162,7 @@ TEST_F(FindCityCoordonatesTest, EachRowShowsTheDigitsUpToItselfAndIsTakenOncePer
     EXPECT_EQ(plays("click"), 1);
     pressHundreds(3);
     EXPECT_EQ(entered(), "700") << "the row is taken in this attempt";
-    EXPECT_EQ(plays("click"), 1);
+    EXPECT_EQ(plays("click"), 2) << "but the press is heard";
     pressTens(4);
     EXPECT_EQ(entered(), "740");
 
@@ -209,7 +209,7 @@ TEST_F(FindCityCoordonatesTest, ARightNumberMarksTheCityAndTheNextIsAskedAfterTh
     const int clicks = plays("click");
     pressUnits(1);
     EXPECT_EQ(entered(), shown) << "no input while celebrating";
-    EXPECT_EQ(plays("click"), clicks);
+    EXPECT_EQ(plays("click"), clicks + 1) << "only a click answers it";
     EXPECT_EQ(game->asked, 0);
     EXPECT_TRUE(game->lineNumbersParent->activeSelf());
     ASSERT_TRUE(hand().runUntil([&] { return game->asked == 1; }, 5));
