@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/svg_size.h"
+
 namespace eng {
 namespace {
 
@@ -47,6 +49,11 @@ std::unique_ptr<Sprite> Sprite::loadFromFile(const std::string& fullPath, std::s
             return nullptr;
         }
         sprite->svg_ = text.str();
+        if (const std::optional<SvgSize> size = declaredSvgSize(sprite->svg_)) {
+            sprite->width_ = size->width;
+            sprite->height_ = size->height;
+            return sprite;
+        }
         SDL_RWops* rw =
             SDL_RWFromConstMem(sprite->svg_.data(), static_cast<int>(sprite->svg_.size()));
         SurfacePtr natural(rw ? IMG_LoadSVG_RW(rw) : nullptr);
