@@ -37,12 +37,10 @@ std::optional<SvgSize> declaredSvgSize(std::string_view svg) {
         xmlReaderForMemory(svg.data(), static_cast<int>(svg.size()), nullptr, nullptr,
                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!reader) return std::nullopt;
-    std::optional<SvgSize> size;
-    bool rootSeen = false;
+    std::optional<SvgSize> size;  // read from the root element, the first one
     int status = 0;
     while ((status = xmlTextReaderRead(reader.get())) == 1) {
-        if (rootSeen || xmlTextReaderNodeType(reader.get()) != XML_READER_TYPE_ELEMENT) continue;
-        rootSeen = true;
+        if (size || xmlTextReaderNodeType(reader.get()) != XML_READER_TYPE_ELEMENT) continue;
         const xmlChar* name = xmlTextReaderConstLocalName(reader.get());
         if (!name || std::string_view(reinterpret_cast<const char*>(name)) != "svg") return {};
         std::unique_ptr<xmlChar, XmlStringDeleter> width(
