@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 
@@ -32,6 +33,12 @@ class Component : public Tracked {
 public:
     Component() = default;
     ~Component() override;
+
+    // Components are made and destroyed all through a game: kept for reuse (kept_blocks.h).
+    static void* operator new(std::size_t size) { return allocateKept(size); }
+    static void operator delete(void* component, std::size_t size) noexcept {
+        freeKept(component, size);
+    }
 
     Object& object() const { return *object_; }
     Transform& transform() const;

@@ -169,7 +169,7 @@ private:
     EngineOptions options_;
     std::filesystem::path contentRoot_;
     GameTime time_;
-    mutable std::vector<Object*> roots_;  // owned; null slots are holes
+    mutable ObjectList roots_;  // owned; null slots are holes
     mutable std::size_t rootHoles_ = 0;
     std::vector<Object*> sceneTemplates_;                     // owned, inert
     std::unordered_map<std::string, Object*> fileTemplates_;  // owned, inert

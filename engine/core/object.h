@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
@@ -19,9 +20,17 @@ namespace eng {
 
 class Engine;
 
+class Object;
+// A list of objects, in kept memory (kept_blocks.h).
+using ObjectList = std::vector<Object*, KeptAllocator<Object*>>;
+
 class Object final : public Tracked {
 public:
     ~Object() override;
+
+    // Objects are made and destroyed all through a game: kept for reuse (kept_blocks.h).
+    static void* operator new(std::size_t size) { return allocateKept(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { freeKept(object, size); }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -139,8 +148,8 @@ private:
     std::string name_;
     Transform transform_{*this};
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;       // owned
-    std::vector<Component*> components_;  // owned
+    ObjectList children_;                                            // owned
+    std::vector<Component*, KeptAllocator<Component*>> components_;  // owned
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool keepAcrossScenes_ = false;

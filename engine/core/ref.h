@@ -3,15 +3,22 @@
 // block that outlives it while handles point at it. A Ref reads as empty once its target
 // is gone, so a handle never dangles. Main thread only: the counts are not atomic.
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/kept_blocks.h"
 
 namespace eng {
 
 struct LifeBlock {
     std::uint32_t handles = 0;
     bool alive = true;
+
+    // Every object and component has one: kept for reuse (kept_blocks.h).
+    static void* operator new(std::size_t size) { return allocateKept(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { freeKept(block, size); }
 };
 
 // Out of line on purpose: with the delete in sight of every inlined handle, GCC takes two

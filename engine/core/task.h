@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "engine/core/async_operation.h"
-#include "engine/core/task_frames.h"
+#include "engine/core/kept_blocks.h"
 
 namespace eng {
 
@@ -51,10 +51,10 @@ public:
         WaitState wait;
         std::exception_ptr error;
 
-        // Frames are kept for reuse (task_frames.h).
-        static void* operator new(std::size_t size) { return detail::allocateTaskFrame(size); }
+        // Frames are kept for reuse (kept_blocks.h).
+        static void* operator new(std::size_t size) { return allocateKept(size); }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            detail::freeTaskFrame(frame, size);
+            freeKept(frame, size);
         }
 
         Task get_return_object() {
