@@ -4,7 +4,8 @@
 // points, injected through the event pump as the monkey does. Per frame of 1/60 s: the
 // engine's work beyond drawing (`engine_ms`: Engine::step without the render system's
 // frame), the drawing (`draw_ms`) and the allocations made inside Engine::step
-// (`allocs_per_frame`), after a warm-up.
+// (`allocs_per_frame`, and the share of frames that made any: `allocating_frames`), after
+// a warm-up.
 //
 // The close button is never tapped. When a game ends (won or lost) and the book moves on,
 // the frame that ended it is dropped and the game is opened again in a fresh book and
@@ -180,7 +181,7 @@ private:
 struct Totals {
     double engineSeconds = 0, drawSeconds = 0, maxEngineSeconds = 0;
     std::uint64_t allocations = 0;
-    int frames = 0, taps = 0, restarts = 0;
+    int frames = 0, allocatingFrames = 0, taps = 0, restarts = 0;
 };
 
 // Plays `scene` with taps until MEASURED_FRAMES frames of play are measured, after a
@@ -226,6 +227,7 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         t.maxEngineSeconds = std::max(t.maxEngineSeconds, step - draw);
         t.drawSeconds += draw;
         t.allocations += allocs;
+        t.allocatingFrames += allocs > 0 ? 1 : 0;
         t.taps += tapped ? 1 : 0;
         ++t.frames;
     }
@@ -251,6 +253,7 @@ void BM_GameScene(benchmark::State& state, const std::string& scene) {
         all.drawSeconds += t.drawSeconds;
         all.maxEngineSeconds = std::max(all.maxEngineSeconds, t.maxEngineSeconds);
         all.allocations += t.allocations;
+        all.allocatingFrames += t.allocatingFrames;
         all.frames += t.frames;
         all.taps += t.taps;
         all.restarts += t.restarts;
@@ -262,6 +265,7 @@ void BM_GameScene(benchmark::State& state, const std::string& scene) {
     state.counters["engine_max_ms"] = all.maxEngineSeconds * 1000;
     state.counters["draw_ms"] = all.drawSeconds * 1000 / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(all.allocations) / frames;
+    state.counters["allocating_frames"] = all.allocatingFrames / frames;
     state.counters["taps"] = all.taps;
     state.counters["restarts"] = all.restarts;
 }

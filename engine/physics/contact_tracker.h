@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
@@ -68,7 +69,10 @@ private:
     void evaluate();
     void send(const Event& event, bool toFirst);
 
-    std::unordered_map<std::uint64_t, Pair> pairs_;
+    // Pairs come and go with every touch: their nodes are kept for reuse.
+    std::unordered_map<std::uint64_t, Pair, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                       KeptAllocator<std::pair<const std::uint64_t, Pair>>>
+        pairs_;
     std::vector<std::uint64_t> changed_;
     std::vector<Event> events_;
     std::vector<Event> delivering_;

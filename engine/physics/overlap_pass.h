@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
 
@@ -39,7 +40,10 @@ private:
 
     b2World& world_;
     ContactTracker& contacts_;
-    std::unordered_map<std::uint64_t, Found> pairs_;
+    // Pairs come and go with every touch: their nodes are kept for reuse.
+    std::unordered_map<std::uint64_t, Found, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                       KeptAllocator<std::pair<const std::uint64_t, Found>>>
+        pairs_;
     std::vector<b2Fixture*> candidates_;
     std::vector<std::uint64_t> ended_;
     std::vector<Collider2D*> moved_;
