@@ -102,11 +102,11 @@ void KeyboardEventSystem::poll(KeyCode physical, KeyCode reported) {
 
 void KeyboardEventSystem::update() {
     // Over copies: listeners may add and remove keys and maps, and a key removed mid-frame
-    // must not make the next one go unpolled.
-    const std::vector<KeyCode> keys = keysToCheck;
-    for (KeyCode k : keys) poll(k, k);
-    const auto maps = map;
-    for (const auto& m : maps)
+    // must not make the next one go unpolled. The copies keep their room from frame to frame.
+    pollingKeys_.assign(keysToCheck.begin(), keysToCheck.end());
+    for (KeyCode k : pollingKeys_) poll(k, k);
+    pollingMaps_.assign(map.begin(), map.end());
+    for (const auto& m : pollingMaps_)
         if (std::ranges::find(map, m) != map.end()) poll(m.second, m.first);
 }
 

@@ -58,6 +58,9 @@ private:
     std::map<eng::KeyCode, bool> _isPressed;
     // mapped key -> its substitute, in the order the maps were added
     std::vector<std::pair<eng::KeyCode, eng::KeyCode>> map;
+    // What update() polls this frame (copies of the two lists above).
+    std::vector<eng::KeyCode> pollingKeys_;
+    std::vector<std::pair<eng::KeyCode, eng::KeyCode>> pollingMaps_;
 };
 
 }  // namespace TavroUtils::Events
