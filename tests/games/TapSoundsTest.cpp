@@ -55,6 +55,12 @@ Thing at(const std::vector<eng::Ref<eng::Object>>& things, int i) {
     return i < 0 ? nullptr : things.at(static_cast<std::size_t>(i)).get();
 }
 
+// The thing after one tap on it, for the row that taps it again.
+Thing tappedOnce(GameHand& hand, Thing thing) {
+    hand.tap(*thing);
+    return thing;
+}
+
 // The first index whose thing passes `pick`, or -1.
 template <class List, class Pick>
 int firstOf(const List& things, Pick pick) {
@@ -316,9 +322,7 @@ const std::vector<TapRow>& rows() {
         {"cap1game2", "WrongKeyAgain",
          [](GameHand& h) {
              auto& g = gameOf<cap1game2::MathDivision>(h);
-             Thing wrong = at(g.padColliders, (g.suma + 1) % 10);
-             h.tap(*wrong);
-             return wrong;
+             return tappedOnce(h, at(g.padColliders, (g.suma + 1) % 10));
          }},
 
         {"cap1game3", "RightKey",
@@ -344,9 +348,7 @@ const std::vector<TapRow>& rows() {
          [](GameHand& h) {
              auto& g = gameOf<ZentoraMath>(h);
              h.tap(*at(g.leftNumbersParents, 0));
-             Thing wrong = at(g.leftBgs, zentoraHalf(g, false));
-             h.tap(*wrong);
-             return wrong;
+             return tappedOnce(h, at(g.leftBgs, zentoraHalf(g, false)));
          }},
         {"cap2game1", "FactDuringTheSetsEffect",
          [](GameHand& h) {
@@ -361,12 +363,7 @@ const std::vector<TapRow>& rows() {
          }},
 
         {"cap2game2", "RightCard", [](GameHand& h) { return card(h, true); }},
-        {"cap2game2", "WrongCardAgain",
-         [](GameHand& h) {
-             Thing wrong = card(h, false);
-             h.tap(*wrong);
-             return wrong;
-         }},
+        {"cap2game2", "WrongCardAgain", [](GameHand& h) { return tappedOnce(h, card(h, false)); }},
         {"cap2game2", "CardDuringTheEffect",
          [](GameHand& h) {
              Thing wrong = card(h, false);
@@ -376,17 +373,9 @@ const std::vector<TapRow>& rows() {
 
         {"cap2game3", "RightRobot", [](GameHand& h) { return robot(h, true); }},
         {"cap2game3", "WrongRobotAgain",
-         [](GameHand& h) {
-             Thing wrong = robot(h, false);
-             h.tap(*wrong);
-             return wrong;
-         }},
+         [](GameHand& h) { return tappedOnce(h, robot(h, false)); }},
         {"cap2game3", "RobotDuringTheEffect",
-         [](GameHand& h) {
-             Thing right = robot(h, true);
-             h.tap(*right);
-             return right;
-         }},
+         [](GameHand& h) { return tappedOnce(h, robot(h, true)); }},
 
         {"cap3game1", "FirstDigit", [](GameHand& h) { return calculKey(h, 0, true); }},
         {"cap3game1", "RightLastDigit", [](GameHand& h) { return calculKey(h, 2, true); }},
@@ -433,18 +422,12 @@ const std::vector<TapRow>& rows() {
         {"cap3game3", "FoundLargestMapAgain",
          [](GameHand& h) {
              solveAllMaps(h);
-             Thing found = map(h, gameOf<RegionCalc>(h).currentHighestMapIndex);
-             h.tap(*found);
-             return found;
+             return tappedOnce(h, map(h, gameOf<RegionCalc>(h).currentHighestMapIndex));
          }},
 
         {"cap4game1", "RightRobot", [](GameHand& h) { return geomRobot(h, true); }},
         {"cap4game1", "WrongRobotAgain",
-         [](GameHand& h) {
-             Thing wrong = geomRobot(h, false);
-             h.tap(*wrong);
-             return wrong;
-         }},
+         [](GameHand& h) { return tappedOnce(h, geomRobot(h, false)); }},
         {"cap4game1", "RobotDuringTheShot",
          [](GameHand& h) {
              Thing wrong = geomRobot(h, false);
