@@ -1,17 +1,13 @@
-// An SVG picture's size read from its root element, and read the same as by drawing it.
+// An SVG picture's size read from its root element (the book's own pictures, read and
+// drawn: book_pictures_test.cpp).
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/render/svg_size.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(SvgSize, ReadsPlainPixelSizesAndLeavesTheRestToTheRasteriser) {
     struct Case {
@@ -42,30 +38,6 @@ TEST(SvgSize, ReadsPlainPixelSizesAndLeavesTheRestToTheRasteriser) {
             EXPECT_EQ(size->height, c.height) << c.svg;
         }
     }
-}
-
-// Every picture of the book declares its size, and the rasteriser draws it at that size.
-TEST(SvgSize, EveryPictureOfTheBookMeasuresAsItIsDrawn) {
-    int pictures = 0;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(fs::path(TAVRO_SOURCE_DIR) / "content")) {
-        if (entry.path().extension() != ".svg") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::string svg = text.str();
-        const std::optional<eng::SvgSize> size = eng::declaredSvgSize(svg);
-        ASSERT_TRUE(size) << entry.path();
-        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-        SDL_Surface* drawn = IMG_LoadSVG_RW(rw);
-        SDL_RWclose(rw);
-        ASSERT_NE(drawn, nullptr) << entry.path();
-        EXPECT_EQ(size->width, drawn->w) << entry.path();
-        EXPECT_EQ(size->height, drawn->h) << entry.path();
-        SDL_FreeSurface(drawn);
-        ++pictures;
-    }
-    EXPECT_GT(pictures, 100);
 }
 
 }  // namespace
