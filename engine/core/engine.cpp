@@ -332,7 +332,8 @@ bool Engine::replaceScene(const std::string& name) {
     const std::filesystem::path file = contentRoot_ / label;
     std::vector<Object*> roots, templates;
     try {
-        if (name.empty() || name.find('/') != std::string::npos || !std::filesystem::exists(file))
+        if (name.empty() || name.find('/') != std::string::npos ||
+            !std::filesystem::is_regular_file(file))
             throw SceneError("Scene \"" + name + "\" cannot be loaded: there is no file " + label);
         Json doc = readJsonFile(file, label);
         SceneBuilder builder(*this, label);
@@ -363,7 +364,7 @@ Template Engine::loadTemplate(const std::string& path) {
     if (auto it = fileTemplates_.find(path); it != fileTemplates_.end())
         return Template(it->second);
     const std::filesystem::path file = contentRoot_ / path;
-    if (path.empty() || !std::filesystem::exists(file))
+    if (path.empty() || !std::filesystem::is_regular_file(file))
         throw FieldError("there is no template file " + path);
     try {
         Json doc = readJsonFile(file, path);

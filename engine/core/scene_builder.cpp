@@ -1,6 +1,7 @@
 #include "engine/core/scene_builder.h"
 
 #include <fstream>
+#include <ios>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -16,6 +17,9 @@ Json readJsonFile(const std::filesystem::path& full, const std::string& label) {
         return Json::parse(in);
     } catch (const Json::parse_error& e) {
         throw SceneError("Scene file \"" + label + "\": not valid JSON: " + e.what());
+    } catch (const std::ios_base::failure&) {
+        // The file stream throws when reading fails part way (a folder, a device).
+        throw SceneError("Scene file \"" + label + "\" cannot be read");
     }
 }
 namespace {

@@ -251,6 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingTemplate",
             "Scene file \"scenes/MissingTemplate.json\", object \"Star\", field \"template\": "
             "there is no template file templates/Nope.json"},
+        BrokenScene{
+            "TemplateIsAFolder",
+            "Scene file \"scenes/TemplateIsAFolder.json\", object \"Star\", field \"template\": "
+            "there is no template file templates/"},
         BrokenScene{"CallMissingTarget",
                     "Scene file \"scenes/CallMissingTarget.json\", object \"Game\", field "
                     "\"Button.onClick\": missing reference \"Nowhere\""},
