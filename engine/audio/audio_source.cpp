@@ -45,6 +45,7 @@ void AudioSource::play() {
     if (!clip_) return;
     const State now = current();
     if (now.playing) return;
+    ++starts_;
     predicted_ = {true, now.frame};
     send(VoiceCommand::KEEP_POSITION);
 }

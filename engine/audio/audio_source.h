@@ -52,6 +52,9 @@ public:
     // Stops and goes back to the start.
     void stop();
     bool isPlaying() const;
+    // How many times play() set the source going (from a stop or a pause): a source that is
+    // replayed again and again counts each time.
+    std::uint32_t starts() const { return starts_; }
 
     // Position in the clip, in seconds; setting it is clamped to 0..length.
     float time() const;
@@ -79,6 +82,7 @@ private:
     AudioSystem* system_ = nullptr;
     std::optional<std::uint32_t> voice_;
     std::uint32_t seq_ = 0;  // of the last command sent
+    std::uint32_t starts_ = 0;
     // What the last command asked for, reported until the mixer has applied it.
     State predicted_;
 };

@@ -77,7 +77,7 @@ MainGameScript::Sfx MainGameScript::addSfx(const eng::Ref<eng::AudioClip>& clip)
 }
 
 void MainGameScript::play(const Sfx& sound) {
-    if (sound) sound->Play();
+    if (sound) sound->Play(true);
 }
 
 void MainGameScript::click() {

@@ -60,6 +60,8 @@ protected:
     static void resetSounds();
     // Registers a clip on "SFX"; a missing clip gives a sound that plays nothing.
     static Sfx addSfx(const eng::Ref<eng::AudioClip>& clip);
+    // Plays an effect, replaying an idle playback of the same clip when there is one: effects
+    // come again and again, and a new audio source for each would pile up.
     static void play(const Sfx& sound);
     // Plays the book's neutral click (sounds/click.wav) on "SFX": the answer to a tap that
     // the rules take no further (a piece already tried, a piece during a wait), so that no

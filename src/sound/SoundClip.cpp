@@ -38,11 +38,15 @@ float SoundClip::Length() const {
 }
 
 std::shared_ptr<AudibleSound> SoundClip::Play() {
+    return Play(false);
+}
+
+std::shared_ptr<AudibleSound> SoundClip::Play(bool tryToReUse) {
     if (!_namesLayer) return nullptr;
     const std::shared_ptr<SoundClip> self = shared_from_this();
     if (auto layer = ParentLayer(); layer && !layer->hasSound(self)) layer->addSound(self);
     const std::shared_ptr<SoundManager> manager = SoundManager::getInstance();
-    return manager->Play(self, manager->DefaultObject(), false);
+    return manager->Play(self, manager->DefaultObject(), tryToReUse);
 }
 
 }  // namespace TavroUtils::Sound

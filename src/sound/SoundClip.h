@@ -37,6 +37,9 @@ public:
 
     // Plays on the manager's default object; null without a message when on no layer.
     std::shared_ptr<AudibleSound> Play();
+    // The same, replaying an idle playback of this clip when there is one (SoundManager::Play
+    // with tryToReUse): for effects played again and again, which then make no new source.
+    std::shared_ptr<AudibleSound> Play(bool tryToReUse);
 
 private:
     friend class SoundLayer;

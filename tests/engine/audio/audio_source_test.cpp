@@ -76,6 +76,7 @@ TEST_F(AudioSourceTest, PauseKeepsThePlaceAndStopRewinds) {
     source.play();
     steps(5);
     EXPECT_FLOAT_EQ(source.time(), 0.1f);
+    EXPECT_EQ(source.starts(), 3u) << "a play while playing is no start";
 }
 
 TEST_F(AudioSourceTest, SeeksAreClampedAndReadBackAtOnce) {

@@ -43,13 +43,6 @@ protected:
     }
     int wrongResult() const { return game->rezultat == 999 ? 998 : game->rezultat + 1; }
     bool padEnabled() { return !eng::Input::of(engine()).blocked(); }
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     static int shown(const BirdsSelection::DigitDisplay& d) {
         return static_cast<int>(d->CurrentChildIndex());
     }

@@ -47,13 +47,6 @@ protected:
             if (!key->getComponent<eng::BoxCollider2D>()->enabled()) return false;
         return true;
     }
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     bool shown(std::size_t holder) const { return game->NumbersResult[holder]->activeSelf(); }
     // Six good answers, each judged; the last phase begins a second after the sixth.
     void earnAllBullets() {

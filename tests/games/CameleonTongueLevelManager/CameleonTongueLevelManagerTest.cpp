@@ -49,13 +49,6 @@ protected:
         frame();
     }
     eng::Vec2 on(const char* name) { return hand().pointOf(tavro_test::pathOf(piece(name))); }
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     bool atRest() {
         return tip().parent() == &chameleon().object() &&
                tip().transform().localPosition().length() < 0.01f;

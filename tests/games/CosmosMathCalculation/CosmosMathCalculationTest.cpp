@@ -68,13 +68,6 @@ protected:
     // Whether the pad takes a press now: the game pauses its input during every wait.
     bool padEnabled() { return !eng::Input::of(engine()).blocked(); }
     // How often a clip has been played: each play makes a source of its own.
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     int judged() const {
         return log.count(eng::LogLevel::Info, "Good Click") +
                log.count(eng::LogLevel::Info, "Bad Click");

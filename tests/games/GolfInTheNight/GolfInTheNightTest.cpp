@@ -77,13 +77,6 @@ protected:
     float batAngle() { return g().baseballBat->transform().eulerAngles().z; }
     int said(const char* line) { return log.count(eng::LogLevel::Info, line); }
     int judged() { return said("GOOD DISTANCE") + said("BAD DISTANCE"); }
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     // Until the shot in flight has been judged.
     void untilJudged(int before) {
         ASSERT_TRUE(hand().runUntil([&] { return judged() > before; }, 8)) << "no landing";

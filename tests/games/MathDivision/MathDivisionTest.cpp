@@ -41,13 +41,6 @@ protected:
         run(3.0f + 2 * STEP);
     }
     bool padEnabled() { return !eng::Input::of(engine()).blocked(); }
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     static float alphaOf(const eng::Object& object) {
         return object.getComponent<eng::SpriteRenderer>()->color().a;
     }

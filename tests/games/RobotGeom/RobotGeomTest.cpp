@@ -52,13 +52,6 @@ protected:
         return 0;
     }
     void tapRobot(std::size_t robot) { tap(*game->robotColliders[robot]); }
-    int plays(const std::string& clip) const {
-        int n = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++n;
-        return n;
-    }
     // Angle between two rotations, in degrees.
     static float apart(eng::Quat a, eng::Quat b) {
         const float dot = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);

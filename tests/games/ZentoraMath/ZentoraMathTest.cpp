@@ -80,13 +80,6 @@ protected:
         return looks->CurrentChild()->getComponent<eng::SpriteRenderer>()->color();
     }
     int lives() { return g().lifeHUD->_currentLifes; }
-    int plays(const std::string& clip) {
-        int count = 0;
-        eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
-        for (auto* source : player->getComponents<eng::AudioSource>())
-            if (source->clip() && source->clip()->name() == clip) ++count;
-        return count;
-    }
     // Finishes the set of left fact i through its left half, right fact and right half.
     void finishSet(int i) {
         const int p = leftProduct(i);

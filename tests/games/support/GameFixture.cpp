@@ -4,11 +4,13 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/sound/SoundManager.h"
 
 namespace tavro_test {
 namespace {
@@ -73,6 +75,17 @@ void GameFixture::watchEnd() {
         if (auto config = TavroUtils::Interface::MovieConfig::lastInstance)
             outro_ = config->targetMovie;
     }
+}
+
+int GameFixture::plays(const std::string& clip) const {
+    const auto sounds = TavroUtils::Sound::SoundManager::getInstance();
+    eng::Object* player = sounds ? sounds->DefaultObject() : nullptr;
+    if (!player) return 0;
+    int n = 0;
+    for (const eng::AudioSource* source : player->getComponents<eng::AudioSource>())
+        if (source->clip() && source->clip()->name() == clip)
+            n += static_cast<int>(source->starts());
+    return n;
 }
 
 void GameFixture::run(float seconds) {

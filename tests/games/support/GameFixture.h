@@ -77,6 +77,10 @@ protected:
     // fixture's steps.
     GameHand& hand() { return *hand_; }
 
+    // How often the clip named `clip` has been started on the sound manager's default object
+    // (where the games play their effects): an effect replayed counts again.
+    int plays(const std::string& clip) const;
+
     // Won or lost once the game asked for its end (die), else Playing.
     Outcome outcome() const;
     // The outro the game's end asked for ("c1o1g.mp4"), or "".

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/event_pump.h"
@@ -15,6 +17,7 @@
 #include "src/interface/MainGameScript.h"
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/sound/SoundManager.h"
 #include "src/visual/ObjectSequence.h"
 
 using namespace TavroUtils::Interface;
@@ -27,12 +30,14 @@ class Game : public MainGameScript {};
 // A game made of nothing but the kit, for the kit's own tests.
 class KitGame : public MainGameScript {
 public:
+    using MainGameScript::addSfx;
     using MainGameScript::draw;
     using MainGameScript::fadeAll;
     using MainGameScript::inputPaused;
     using MainGameScript::loseLife;
     using MainGameScript::onTap;
     using MainGameScript::pauseInput;
+    using MainGameScript::play;
     using MainGameScript::resumeInput;
     using MainGameScript::showNumber;
 };
@@ -190,6 +195,29 @@ TEST_F(KitTest, TheLastHeartLosesTheGame) {
     ASSERT_TRUE(engine.loadSceneNow("cap2game5"));
     KitGame& heartless = engine.createObject("Game").addComponent<KitGame>();
     EXPECT_TRUE(heartless.loseLife(nullptr)) << "a game without hearts is lost at the first miss";
+}
+
+// Effects come with nearly every tap: an effect that has ended is played again on its own
+// source, so a game's taps add no sources.
+TEST_F(KitTest, AnEffectThatHasEndedIsReplayedOnItsSource) {
+    const auto beep =
+        eng::AudioClip::fromSamples("beep", 48000, 1, std::vector<float>(24000, 0.5f));
+    const KitGame::Sfx sound = KitGame::addSfx(beep.get());
+    eng::Object* player = TavroUtils::Sound::SoundManager::getInstance()->DefaultObject();
+    auto starts = [&] {
+        unsigned n = 0;
+        for (const auto* source : player->getComponents<eng::AudioSource>()) n += source->starts();
+        return n;
+    };
+    KitGame::play(sound);
+    KitGame::play(sound);  // while the first still sounds
+    ASSERT_EQ(player->getComponents<eng::AudioSource>().size(), 2u);
+    steps(12);
+    KitGame::play(sound);
+    KitGame::play(sound);
+    EXPECT_EQ(player->getComponents<eng::AudioSource>().size(), 2u)
+        << "both ended sources were played again";
+    EXPECT_EQ(starts(), 4u);
 }
 
 TEST_F(KitTest, NumbersShowOnDigitDisplaysMostSignificantFirst) {
