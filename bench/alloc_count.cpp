@@ -62,6 +62,10 @@ std::uint64_t allocationCount() {
 void traceAllocations(bool on) {
     tracing.store(on && std::getenv("TAVRO_ALLOC_STACKS"), std::memory_order_relaxed);
 }
+
+void endTracedFrame(bool counted) {
+    if (traceFile) std::fputs(counted ? "== counted\n" : "== dropped\n", traceFile);
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) {

@@ -9,7 +9,8 @@
 //
 // The close button is never tapped. When a game ends (won or lost) and the book moves on,
 // the frame that ended it is dropped and the game is opened again in a fresh book and
-// warmed up briefly, untimed (`restarts`): what is measured is the game being played.
+// warmed up as at first, untimed (`restarts`): what is measured is the game being played,
+// not its first seconds again.
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,6 @@ using TavroUtils::Interface::GameCloseButton;
 const fs::path CONTENT = fs::path(TAVRO_SOURCE_DIR) / "content";
 constexpr float FRAME = 1.0f / 60;
 constexpr int WARM_UP_FRAMES = 300;
-constexpr int REOPEN_WARM_UP_FRAMES = 30;
 constexpr int MEASURED_FRAMES = 300;
 // At most this many frames for a game to come in behind the loading screen.
 constexpr int OPENING_FRAMES = 600;
@@ -185,7 +185,7 @@ struct Totals {
 };
 
 // Plays `scene` with taps until MEASURED_FRAMES frames of play are measured, after a
-// warm-up; a game that ends is opened again and warmed up briefly.
+// warm-up; a game that ends is opened again and warmed up again.
 Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) {
     Totals t;
     Tapper tapper(seed);
@@ -209,7 +209,7 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         if (book->left()) {
             ++t.restarts;
             reopen();
-            warmUp(REOPEN_WARM_UP_FRAMES);
+            warmUp(WARM_UP_FRAMES);
             continue;
         }
         SceneRun& run = *book;
@@ -221,7 +221,9 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         bench::traceAllocations(false);
         const double step = std::chrono::duration<double>(Clock::now() - before).count();
         const std::uint64_t allocs = bench::allocationCount() - allocsBefore;
-        if (run.left()) continue;  // the frame that ended the game
+        const bool ended = run.left();  // the frame that ended the game is dropped
+        bench::endTracedFrame(!ended);
+        if (ended) continue;
         const double draw = run.render().lastRenderSeconds();
         t.engineSeconds += step - draw;
         t.maxEngineSeconds = std::max(t.maxEngineSeconds, step - draw);

@@ -247,15 +247,16 @@ void Engine::deleteTree(Object& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) deleteTree(*object.children_[i]);
 }
 
+// Recursive rather than with a list of its own: destroying is frequent, and the depth of a
+// tree is small.
+void Engine::markDestroying(Object& object) {
+    object.destroying_ = true;
+    for (Object* c : object.children_) markDestroying(*c);
+}
+
 void Engine::destroyImmediate(Object& object) {
     if (object.destroying_) return;
-    std::vector<Object*> stack{&object};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        o->destroying_ = true;
-        for (Object* c : o->children_) stack.push_back(c);
-    }
+    markDestroying(object);
     deleteTree(object);
     if (object.parent_) {
         std::erase(object.parent_->children_, &object);

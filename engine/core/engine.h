@@ -153,6 +153,7 @@ private:
     // A removed root leaves a hole, closed before the list is next read, so removing many
     // roots in one frame stays linear; rootIndex_ of each root follows its slot.
     void closeRootHoles() const;
+    static void markDestroying(Object& object);
     void deleteTree(Object& object);
     Object* copyTree(const Object& original, CopyContext& ctx);
     // Copies the registered fields of every component that copyTree mapped.

@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -39,7 +40,13 @@ public:
     template <class C>
     void add(C* object, void (C::*method)(Args...)) {
         Listener l;
-        l.fn = [object, method](Args... args) { (object->*method)(args...); };
+        // Called through the stored object and method: a function object holding both would
+        // not fit std::function's own room, and every listener added would allocate.
+        l.call = [](const Listener& self, Args... args) {
+            void (C::*m)(Args...);
+            std::memcpy(&m, self.method.data(), sizeof m);
+            (static_cast<C*>(const_cast<void*>(self.object))->*m)(args...);
+        };
         l.object = object;
         l.method = methodKey(method);
         if constexpr (std::is_base_of_v<Tracked, C>) l.owner = Ref<Tracked>(object);
@@ -108,7 +115,11 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             if (!isLive(listeners_[i])) continue;
             // A deque keeps references valid while a listener adds to the list.
-            listeners_[i].fn(args...);
+            const Listener& l = listeners_[i];
+            if (l.call)
+                l.call(l, args...);
+            else
+                l.fn(args...);
         }
         --raising_;
         if (raising_ == 0) compact();
@@ -120,7 +131,8 @@ private:
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
 
     struct Listener {
-        std::function<void(Args...)> fn;
+        void (*call)(const Listener&, Args...) = nullptr;  // a method listener
+        std::function<void(Args...)> fn;                   // any other
         const void* object = nullptr;
         MethodKey method{};
         Ref<Tracked> owner;
@@ -159,7 +171,8 @@ private:
         std::erase_if(listeners_, [](const Listener& l) { return !isLive(l); });
     }
 
-    std::deque<Listener> listeners_;
+    // Kept blocks: objects with events are made and destroyed again and again.
+    std::deque<Listener, KeptAllocator<Listener>> listeners_;
     int raising_ = 0;
     Token nextToken_ = 0;
 };

@@ -1,20 +1,43 @@
 #include "games/CalculationDisplay/NumberDisplay.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/core/log.h"
 
 namespace Games {
 
-std::vector<int> NumberDisplay::NumberToElements(int number, int expectedLenght) {
+namespace {
+// The decimal digits of a number's magnitude, least significant first; an int has at most 10.
+struct Digits {
+    std::array<int, 10> least{};
+    int count = 0;
+};
+
+Digits digitsOf(int number) {
     // Widened first: the magnitude of INT_MIN does not fit an int.
     long long rest = std::llabs(static_cast<long long>(number));
-    std::vector<int> places;
+    Digits d;
     do {
-        places.insert(places.begin(), static_cast<int>(rest % 10));
+        d.least[static_cast<std::size_t>(d.count++)] = static_cast<int>(rest % 10);
         rest /= 10;
     } while (rest > 0);
-    while (static_cast<int>(places.size()) < expectedLenght) places.insert(places.begin(), 0);
+    return d;
+}
+
+// The digit in `place` (0 = most significant) of the number padded with zeros to `length`.
+int digitAt(const Digits& d, int length, int place) {
+    const int fromLeast = length - 1 - place;
+    return fromLeast < d.count ? d.least[static_cast<std::size_t>(fromLeast)] : 0;
+}
+}  // namespace
+
+std::vector<int> NumberDisplay::NumberToElements(int number, int expectedLenght) {
+    const Digits d = digitsOf(number);
+    const int length = std::max(d.count, expectedLenght);
+    std::vector<int> places;
+    for (int i = 0; i < length; ++i) places.push_back(digitAt(d, length, i));
     return places;
 }
 
@@ -30,21 +53,25 @@ void NumberDisplay::update() {
     draw();
 }
 
+// Draws without a list of places: it runs on taps, and a frame should allocate nothing.
 void NumberDisplay::draw() {
-    const std::vector<int> places = NumberToElements(_Number, static_cast<int>(renderers.size()));
-    if (places.size() > renderers.size()) {
+    const Digits d = digitsOf(_Number);
+    const int length = std::max(d.count, static_cast<int>(renderers.size()));
+    if (length > static_cast<int>(renderers.size())) {
         eng::log::error("Number is to large for given renderers");
         return;
     }
     bool allZero = true;
-    for (int digit : places) allZero = allZero && digit == 0;
+    for (int i = 0; i < d.count; ++i)
+        allZero = allZero && d.least[static_cast<std::size_t>(i)] == 0;
     bool leading = !allZero;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        eng::SpriteRenderer* place = renderers[i].get();
+    for (int i = 0; i < length; ++i) {
+        const int digit = digitAt(d, length, i);
+        eng::SpriteRenderer* place = renderers[static_cast<std::size_t>(i)].get();
         if (!place) continue;
-        const auto digit = static_cast<std::size_t>(places[i]);
-        if (digit < numberSprites.size()) place->setSprite(numberSprites[digit].get());
-        leading = leading && places[i] == 0;
+        if (static_cast<std::size_t>(digit) < numberSprites.size())
+            place->setSprite(numberSprites[static_cast<std::size_t>(digit)].get());
+        leading = leading && digit == 0;
         place->setEnabled(!leading);
     }
 }
