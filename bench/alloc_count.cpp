@@ -63,8 +63,8 @@ void traceAllocations(bool on) {
     tracing.store(on && std::getenv("TAVRO_ALLOC_STACKS"), std::memory_order_relaxed);
 }
 
-void endTracedFrame(bool counted) {
-    if (traceFile) std::fputs(counted ? "== counted\n" : "== dropped\n", traceFile);
+void endTracedFrame(const char* mark) {
+    if (traceFile) std::fprintf(traceFile, "== %s\n", mark);
 }
 }  // namespace bench
 

@@ -14,8 +14,8 @@ std::uint64_t allocationCount();
 // there (addresses with module offsets, for addr2line), to find what allocates.
 void traceAllocations(bool on);
 
-// Closes the stacks traced since the last call as one frame's, marked as counted or not,
-// so a frame the benchmark drops can be told apart in the trace.
-void endTracedFrame(bool counted);
+// Closes the stacks traced since the last call as one frame's, with a line "== MARK", so
+// that kinds of frames (counted or dropped, plain or making objects) can be told apart.
+void endTracedFrame(const char* mark);
 
 }  // namespace bench

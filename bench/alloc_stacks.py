@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Groups the allocation stacks that TAVRO_ALLOC_STACKS wrote, most frequent first.
 
-Usage: bench/alloc_stacks.py TRACE BINARY [DEPTH] [COUNT]
+Usage: bench/alloc_stacks.py [--plain] TRACE BINARY [DEPTH] [COUNT]
 
-Only the frames the benchmark counted are read; the frames it dropped (marked
-"== dropped") are left out. Frames of the binary are named with addr2line; the
+Only the frames the benchmark counted are read ("== plain" and "== making"; with
+--plain, only the plain ones); the frames it dropped ("== dropped") are left out. Frames of the binary are named with addr2line; the
 allocator's own frames at the top of a stack are skipped.
 """
 import collections
@@ -13,27 +13,32 @@ import subprocess
 import sys
 
 
-def counted_stacks(text):
+def counted_stacks(text, kept):
     stacks, frame = [], []
     for block in re.split(r"^--\n", text, flags=re.M):
-        marks = re.findall(r"^== (counted|dropped)$", block, flags=re.M)
+        marks = re.findall(r"^== (plain|making|dropped)$", block, flags=re.M)
         lines = [l for l in block.strip().split("\n") if l and not l.startswith("== ")]
         if lines:
             frame.append(lines)
         for mark in marks:
-            if mark == "counted":
+            if mark in kept:
                 stacks.extend(frame)
             frame = []
     return stacks
 
 
 def main():
-    trace, binary = sys.argv[1], sys.argv[2]
-    depth = int(sys.argv[3]) if len(sys.argv) > 3 else 8
-    count = int(sys.argv[4]) if len(sys.argv) > 4 else 15
+    args = sys.argv[1:]
+    kept = {"plain", "making"}
+    if args and args[0] == "--plain":
+        kept = {"plain"}
+        args = args[1:]
+    trace, binary = args[0], args[1]
+    depth = int(args[2]) if len(args) > 2 else 8
+    count = int(args[3]) if len(args) > 3 else 15
     module = binary.split("/")[-1]
     stacks, offsets = [], set()
-    for lines in counted_stacks(open(trace).read()):
+    for lines in counted_stacks(open(trace).read(), kept):
         frames = []
         for line in lines:
             m = re.match(r"(.*)\((.*)\) ?\[(0x[0-9a-f]+)\]", line)

@@ -5,7 +5,10 @@
 // engine's work beyond drawing (`engine_ms`: Engine::step without the render system's
 // frame), the drawing (`draw_ms`) and the allocations made inside Engine::step
 // (`allocs_per_frame`, and the share of frames that made any: `allocating_frames`), after
-// a warm-up.
+// a warm-up. Frames in which the game made objects or components (a copy, an effect, a new
+// level, a new sound source) allocate for what they made; `plain_allocs_per_frame` counts
+// the allocations of the other frames, what the frame loop itself costs while a game is
+// played, and `making_frames` their share.
 //
 // The close button is never tapped. When a game ends (won or lost) and the book moves on,
 // the frame that ended it is dropped and the game is opened again in a fresh book and
@@ -41,6 +44,7 @@
 #include "engine/ui/selectable.h"
 #include "src/events/IMouseEventSystem.h"
 #include "src/interface/GameCloseButton.h"
+#include "src/interface/MainGameScript.h"
 #include "src/interface/Navigation/Navigator.h"
 
 namespace {
@@ -151,10 +155,14 @@ public:
     eng::EventPump& pump() { return book_.pump(); }
     eng::RenderSystem& render() { return book_.render(); }
 
-    // The game has ended or been left: the book is loading another scene.
+    // The game has ended (it asked for its end) or been left: the book is loading another
+    // scene.
     bool left() {
         const auto& navigator = TavroUtils::Interface::Navigation::Navigator::instance;
-        return engine().activeSceneName() != scene_ || (navigator && navigator->isLoading());
+        if (engine().activeSceneName() != scene_ || (navigator && navigator->isLoading()))
+            return true;
+        const auto* game = engine().findObjectOfType<TavroUtils::Interface::MainGameScript>();
+        return game && game->endState();
     }
     // A game opens as its chapter would, through the first scene's start-up and the
     // loading screen: it is open once it is the active scene and the load is over.
@@ -180,8 +188,8 @@ private:
 
 struct Totals {
     double engineSeconds = 0, drawSeconds = 0, maxEngineSeconds = 0;
-    std::uint64_t allocations = 0;
-    int frames = 0, allocatingFrames = 0, taps = 0, restarts = 0;
+    std::uint64_t allocations = 0, plainAllocations = 0;
+    int frames = 0, allocatingFrames = 0, makingFrames = 0, taps = 0, restarts = 0;
 };
 
 // Plays `scene` with taps until MEASURED_FRAMES frames of play are measured, after a
@@ -215,6 +223,7 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         SceneRun& run = *book;
         const bool tapped = tapper.beforeFrame(run.engine(), run.pump());
         const std::uint64_t allocsBefore = bench::allocationCount();
+        const std::uint64_t madeBefore = run.engine().madeCount();
         const auto before = Clock::now();
         bench::traceAllocations(true);
         run.engine().step(FRAME);
@@ -222,7 +231,8 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         const double step = std::chrono::duration<double>(Clock::now() - before).count();
         const std::uint64_t allocs = bench::allocationCount() - allocsBefore;
         const bool ended = run.left();  // the frame that ended the game is dropped
-        bench::endTracedFrame(!ended);
+        const bool making = run.engine().madeCount() != madeBefore;
+        bench::endTracedFrame(ended ? "dropped" : making ? "making" : "plain");
         if (ended) continue;
         const double draw = run.render().lastRenderSeconds();
         t.engineSeconds += step - draw;
@@ -230,6 +240,11 @@ Totals play(const std::string& scene, const fs::path& data, std::uint64_t seed) 
         t.drawSeconds += draw;
         t.allocations += allocs;
         t.allocatingFrames += allocs > 0 ? 1 : 0;
+        if (making) {
+            ++t.makingFrames;
+        } else {
+            t.plainAllocations += allocs;
+        }
         t.taps += tapped ? 1 : 0;
         ++t.frames;
     }
@@ -256,6 +271,8 @@ void BM_GameScene(benchmark::State& state, const std::string& scene) {
         all.maxEngineSeconds = std::max(all.maxEngineSeconds, t.maxEngineSeconds);
         all.allocations += t.allocations;
         all.allocatingFrames += t.allocatingFrames;
+        all.plainAllocations += t.plainAllocations;
+        all.makingFrames += t.makingFrames;
         all.frames += t.frames;
         all.taps += t.taps;
         all.restarts += t.restarts;
@@ -268,6 +285,11 @@ void BM_GameScene(benchmark::State& state, const std::string& scene) {
     state.counters["draw_ms"] = all.drawSeconds * 1000 / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(all.allocations) / frames;
     state.counters["allocating_frames"] = all.allocatingFrames / frames;
+    state.counters["making_frames"] = all.makingFrames / frames;
+    state.counters["plain_allocs_per_frame"] =
+        all.frames == all.makingFrames
+            ? 0.0
+            : static_cast<double>(all.plainAllocations) / (all.frames - all.makingFrames);
     state.counters["taps"] = all.taps;
     state.counters["restarts"] = all.restarts;
 }

@@ -174,6 +174,7 @@ Object* Engine::copyTree(const Object& original, CopyContext& ctx) {
         m->object_ = copy;
         m->enabled_ = c->enabled_;
         copy->components_.push_back(m);
+        ++made_;
         ctx.add(c, m);
     }
     for (Object* child : original.children_) {

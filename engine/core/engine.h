@@ -75,6 +75,9 @@ public:
     // Destroys at once, for the engine's own use (scene changes, shutdown).
     void destroyImmediate(Object& object);
     void keepAcrossScenes(Object& object);
+    // Objects and components made since the engine started (copies included): a frame that
+    // made none is plain play, for measuring what the frame loop itself costs.
+    std::uint64_t madeCount() const { return made_; }
     std::span<Object* const> rootObjects() const {
         if (rootHoles_ != 0) closeRootHoles();
         return roots_;
@@ -171,6 +174,7 @@ private:
     std::filesystem::path contentRoot_;
     GameTime time_;
     mutable ObjectList roots_;  // owned; null slots are holes
+    std::uint64_t made_ = 0;
     mutable std::size_t rootHoles_ = 0;
     std::vector<Object*> sceneTemplates_;                     // owned, inert
     std::unordered_map<std::string, Object*> fileTemplates_;  // owned, inert

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Object::Object(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+Object::Object(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {
+    ++engine_.made_;
+}
 
 Object::~Object() {
     markDead();
@@ -140,6 +142,7 @@ std::string Object::path() const {
 
 Component& Object::attach(std::unique_ptr<Component> component) {
     Component* c = component.release();
+    ++engine_.made_;
     c->object_ = this;
     if (!c->type_) c->type_ = Registry::instance().find(typeid(*c));
     components_.push_back(c);

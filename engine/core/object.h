@@ -107,6 +107,12 @@ public:
         collectInChildren(out, includeInactive);
         return out;
     }
+    // The same into `out` (emptied first), for code that runs often: the list keeps its room.
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        collectInChildren(out, includeInactive);
+    }
     template <class T>
     T* getComponentInParent() const {
         for (const Object* o = this; o; o = o->parent_)

@@ -142,7 +142,8 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
     depthsChanged_ = true;
     rb.applyMass();
     // Colliders below it that another body or a static helper carries move to it.
-    for (Collider2D* c : rb.object().getComponentsInChildren<Collider2D>())
+    rb.object().getComponentsInChildren(below_);
+    for (Collider2D* c : below_)
         if (c->attached_) c->shapeDirty_ = true;
 }
 

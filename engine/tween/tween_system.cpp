@@ -25,6 +25,18 @@ TweenSystem& TweenSystem::of(Engine& engine) {
 
 // -- The pool -----------------------------------------------------------------------------
 
+// A game's usual tweens fit in the first slots, made here rather than on the first taps.
+constexpr std::uint32_t FIRST_SLOTS = 64;
+
+TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
+    free_.reserve(2 * FIRST_SLOTS);
+    released_.reserve(2 * FIRST_SLOTS);
+    for (std::uint32_t i = 0; i < FIRST_SLOTS; ++i) {
+        pool_.emplace_back();
+        free_.push_back(FIRST_SLOTS - 1 - i);  // slot 0 is handed out first
+    }
+}
+
 Tween TweenSystem::make(Kind kind, Object* link, float seconds) {
     std::uint32_t index;
     if (!free_.empty()) {

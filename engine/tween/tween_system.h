@@ -20,7 +20,7 @@ public:
     // The engine's tween system, added on first use.
     static TweenSystem& of(Engine& engine);
 
-    explicit TweenSystem(Engine& engine) : engine_(engine) {}
+    explicit TweenSystem(Engine& engine);
     void tweens(Engine&) override;
 
     std::size_t activeCount() const { return active_; }

@@ -115,12 +115,13 @@ private:
     template <class T>
     static void shuffle(std::vector<T>& items) {
         const int count = static_cast<int>(items.size());
-        std::vector<int> order(items.size());
+        // Written in place: games shuffle on taps, and the order keeps its room.
+        std::vector<int>& order = lastOrder ? *lastOrder : lastOrder.emplace();
+        order.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             order[i] = eng::random().range(0, count - 1);
             swapAt(items, i, order[i]);
         }
-        lastOrder = std::move(order);
     }
 
     template <class T>

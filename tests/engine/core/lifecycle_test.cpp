@@ -176,3 +176,18 @@ TEST(Rotation, EulerAnglesSurviveARoundTrip) {
 }
 
 }  // namespace
+
+// What the game-scenes benchmark reads to tell a frame that made things from plain play.
+TEST_F(LifecycleTest, MadeCountGrowsWithEveryObjectComponentAndCopyOnly) {
+    auto& o = engine.createObject("A");
+    engine.createObject("B", &o).addComponent<Recorder>();
+    const std::uint64_t made = engine.madeCount();
+    engine.step(0.02f);
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(engine.madeCount(), made) << "frames and activation make nothing";
+    engine.instantiate(o);
+    EXPECT_EQ(engine.madeCount(), made + 3) << "a copy makes its two objects and a component";
+    o.addComponent<Recorder>();
+    EXPECT_EQ(engine.madeCount(), made + 4);
+}
