@@ -273,7 +273,9 @@ TEST_F(WebRequestTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeOut) {
     request.send();
     ASSERT_TRUE(finish(request));
     const auto took = std::chrono::steady_clock::now() - sent;
-    EXPECT_GE(took, 300ms);
+    // curl keeps its time-outs to the millisecond and may end one a fraction of a millisecond
+    // early by this clock (299.7 ms was seen on a loaded machine).
+    EXPECT_GE(took, 295ms);
     EXPECT_LT(took, 1s) << "ended by the connect time-out, not by the stall limit";
     EXPECT_EQ(request.response().status, 0);
     EXPECT_FALSE(request.response().ok());
