@@ -14,16 +14,20 @@ import sys
 
 
 def counted_stacks(text, kept):
-    stacks, frame = [], []
-    for block in re.split(r"^--\n", text, flags=re.M):
-        marks = re.findall(r"^== (plain|making|dropped)$", block, flags=re.M)
-        lines = [l for l in block.strip().split("\n") if l and not l.startswith("== ")]
-        if lines:
-            frame.append(lines)
-        for mark in marks:
-            if mark in kept:
+    """The stacks of the frames whose closing mark is in `kept`, read line by line: a stack
+    ends with "--", a frame with "== MARK"."""
+    stacks, frame, stack = [], [], []
+    for line in text.split("\n"):
+        if line == "--":
+            if stack:
+                frame.append(stack)
+            stack = []
+        elif line.startswith("== "):
+            if line[3:] in kept:
                 stacks.extend(frame)
             frame = []
+        elif line:
+            stack.append(line)
     return stacks
 
 

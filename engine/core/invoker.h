@@ -21,6 +21,11 @@ struct MethodInfo;
 
 class Invoker {
 public:
+    // Room for a game's usual delayed calls from the start.
+    Invoker() {
+        calls_.reserve(32);
+        due_.reserve(32);
+    }
     void schedule(Component& owner, std::string_view method, double at,
                   std::optional<double> period, CallArgument argument = {});
     void cancel(const Component& owner, std::optional<std::string_view> method);

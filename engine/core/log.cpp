@@ -46,6 +46,11 @@ void write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(text)});
 }
 
+std::string& detail::lineBuffer() {
+    thread_local std::string line;
+    return line;
+}
+
 void info(std::string_view text) {
     write(LogLevel::Info, text);
 }

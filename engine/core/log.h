@@ -4,6 +4,8 @@
 // Any thread may write (the downloader's worker does): each message is written whole,
 // under one lock.
 
+#include <charconv>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,30 @@ void info(std::string_view text);
 void warning(std::string_view text);
 void error(std::string_view text);
 void write(LogLevel level, std::string_view text);
+
+namespace detail {
+// This thread's buffer for composed lines; it keeps its room from line to line.
+std::string& lineBuffer();
+inline void append(std::string& out, std::string_view text) {
+    out.append(text);
+}
+template <std::integral N>
+requires(!std::same_as<N, bool> && !std::same_as<N, char>) void append(std::string& out, N n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+}  // namespace detail
+
+// A line made of pieces, text and whole numbers ("targetNumber: ", 42), composed in a
+// buffer that keeps its room: lines written on taps then allocate nothing.
+template <class... Parts>
+requires(sizeof...(Parts) > 1) void info(const Parts&... parts) {
+    std::string& line = detail::lineBuffer();
+    line.clear();
+    (detail::append(line, parts), ...);
+    write(LogLevel::Info, line);
+}
 
 // Turns the standard-output sink on or off (on by default).
 void setPrintToStdout(bool on);

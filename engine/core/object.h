@@ -113,6 +113,15 @@ public:
         out.clear();
         collectInChildren(out, includeInactive);
     }
+    // Calls fn(T&) for each of them, in the same order, without making a list (for code that
+    // runs on taps). fn must not add or remove components or children on the way.
+    template <class T, class F>
+    void forEachInChildren(F&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->isDestroying()) fn(*t);
+        for (Object* ch : children_) ch->forEachInChildren<T>(fn, includeInactive);
+    }
     template <class T>
     T* getComponentInParent() const {
         for (const Object* o = this; o; o = o->parent_)

@@ -64,8 +64,8 @@ bool SceneCall::call() const {
     return callMethod(*c, *m, argument);
 }
 
-void callAll(std::vector<SceneCall> calls) {
-    for (const SceneCall& c : calls) c.call();
+void callAll(const std::vector<SceneCall>& calls) {
+    for (std::size_t i = 0; i < calls.size(); ++i) calls[i].call();
 }
 
 void FieldCodec<SceneCall>::read(const Json& v, SceneCall& out, LoadContext& ctx) {

@@ -32,8 +32,10 @@ struct SceneCall {
     bool call() const;
 };
 
-// Makes each call in turn. The calls are copied first: a method may change the list.
-void callAll(std::vector<SceneCall> calls);
+// Makes each call in turn, by index: a method that adds calls to the list leaves the rest
+// in place, and what a method destroys goes at the end of the frame. (Not copied first: a
+// button runs its calls on every tap.)
+void callAll(const std::vector<SceneCall>& calls);
 
 template <>
 struct FieldCodec<SceneCall> {

@@ -14,6 +14,14 @@ namespace {
 constexpr double TIME_EPSILON = 1e-6;
 }  // namespace
 
+// Room for a game's usual tasks from the start, so the first ones allocate no lists.
+TaskScheduler::TaskScheduler() {
+    slots_.reserve(64);
+    freeSlots_.reserve(64);
+    releasedSlots_.reserve(64);
+    order_.reserve(64);
+}
+
 TaskScheduler::~TaskScheduler() {
     for (Slot& s : slots_)
         if (s.inUse && s.handle) s.handle.destroy();

@@ -14,7 +14,7 @@ class Component;
 
 class TaskScheduler {
 public:
-    TaskScheduler() = default;
+    TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
     ~TaskScheduler();

@@ -65,6 +65,8 @@ struct WorldPointerFrame {
 // Tracked, so layers can tell whether it is still there.
 class PointerRouter : public System, public Tracked {
 public:
+    // Room for the kinds of component a scene has, so that the first taps allocate nothing.
+    PointerRouter() { listeningTypes_.reserve(64); }
     // The rank of a listening collider, asked once per hit.
     using WorldRank = std::function<PointerRank(const Collider2D&)>;
 

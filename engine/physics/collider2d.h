@@ -38,6 +38,9 @@ struct Bounds2D {
 
 class Collider2D : public Component {
 public:
+    // Room for its shape's pieces, so that building them when it first wakes allocates
+    // nothing.
+    Collider2D() { fixtures_.reserve(4); }
     bool isTrigger() const { return isTrigger_; }
     void setTrigger(bool trigger);
     // Moves the shape within its object's space.

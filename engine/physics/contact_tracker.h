@@ -26,6 +26,11 @@ namespace eng {
 
 class ContactTracker final : public b2ContactListener {
 public:
+    // Room for a busy step's contacts from the start.
+    ContactTracker() {
+        events_.reserve(64);
+        delivering_.reserve(64);
+    }
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 

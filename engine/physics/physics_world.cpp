@@ -62,6 +62,10 @@ PhysicsWorld& physics() {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(gravityOf(engine)), overlaps_(world_, contacts_) {
     world_.SetContactListener(&contacts_);
+    // Room for a crowded point and a deep body from the start: the first taps then allocate
+    // nothing.
+    pointHits_.reserve(64);
+    below_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -91,9 +95,10 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::writeBack() {
     if (depthsChanged_) {
-        std::stable_sort(
-            bodies_.begin(), bodies_.end(),
-            [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+        // Ties keep their order by their slots (stable_sort would take a buffer each time).
+        std::sort(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+            return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->slot_ < b->slot_;
+        });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
         depthsChanged_ = false;
     }

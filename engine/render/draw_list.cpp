@@ -10,6 +10,13 @@ namespace eng {
 
 DrawList::DrawList(Engine& engine, std::vector<std::string> sortingLayers)
     : engine_(engine), layers_(std::move(sortingLayers)) {
+    // Room for a scene's renderers from the start: one that first shows mid-game (a piece
+    // revealed by a tap) then allocates nothing.
+    entries_.reserve(512);
+    steps_.reserve(2048);
+    ordered_.reserve(512);
+    scratch_.reserve(64);
+    merged_.reserve(512);
     auto it = std::find(layers_.begin(), layers_.end(), "Default");
     if (it == layers_.end()) {
         layers_.insert(layers_.begin(), "Default");

@@ -14,6 +14,9 @@ namespace eng {
 
 class LineRenderer : public Renderer {
 public:
+    // Room for a drawn line to grow point by point without allocating at once.
+    LineRenderer() { positions_.reserve(64); }
+
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void setPositionCount(int count) {
         positions_.resize(static_cast<std::size_t>(std::max(0, count)));

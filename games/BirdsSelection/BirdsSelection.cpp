@@ -109,8 +109,7 @@ void BirdsSelection::DrawOperation() {
     }
 
     for (const eng::Ref<eng::Object>& holder : ResultNumbers) show(holder.get(), false);
-    eng::log::info(std::to_string(FirstResult) + (isAddition() ? "+" : "-") +
-                   std::to_string(SecondResult) + "=" + std::to_string(rezultat));
+    eng::log::info(FirstResult, isAddition() ? "+" : "-", SecondResult, "=", rezultat);
 }
 
 void BirdsSelection::putQ(int digit) {

@@ -125,8 +125,7 @@ void CalculMatematic::DoStart() {
                               : firstTens >= secondTens && firstUnits >= secondUnits;
         if (fits) break;
     }
-    eng::log::info(std::to_string(firstIndex) + (sum ? "+" : "-") + std::to_string(SecondIndex) +
-                   "=" + std::to_string(resultat));
+    eng::log::info(firstIndex, sum ? "+" : "-", SecondIndex, "=", resultat);
 }
 
 void CalculMatematic::SetNumbers(int digit) {
@@ -198,8 +197,7 @@ eng::Task CalculMatematic::CheckResult() {
 
     const int lastBullet = static_cast<int>(Bullets.size()) - 1;
     if (buletIndex < lastBullet) {
-        eng::log::info("NOT activating robot because:" + std::to_string(buletIndex) + "<" +
-                       std::to_string(lastBullet));
+        eng::log::info("NOT activating robot because:", buletIndex, "<", lastBullet);
     } else {
         canClick = false;
         show(Robot, true);
@@ -208,8 +206,11 @@ eng::Task CalculMatematic::CheckResult() {
         auto fadeAway = [](const eng::Ref<eng::Object>& object) {
             if (!object) return;
             eng::Object* o = object.get();
-            for (auto* sprite : o->getComponentsInChildren<eng::SpriteRenderer>(true))
-                fade(*sprite, 0, 2).onComplete([o] { o->setActive(false); });
+            o->forEachInChildren<eng::SpriteRenderer>(
+                [o](eng::SpriteRenderer& sprite) {
+                    fade(sprite, 0, 2).onComplete([o] { o->setActive(false); });
+                },
+                true);
         };
         fadeAway(numPad);
         showBullet();

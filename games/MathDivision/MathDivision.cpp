@@ -99,8 +99,7 @@ void MathDivision::DoStart() {
         GetSecondNumber();
         suma = N1Index / N2Index;
     }
-    eng::log::info(std::to_string(N1Index) + "/" + std::to_string(N2Index) + "=" +
-                   std::to_string(suma));
+    eng::log::info(N1Index, "/", N2Index, "=", suma);
 }
 
 void MathDivision::setValue(int digit) {

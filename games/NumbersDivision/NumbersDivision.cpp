@@ -86,8 +86,7 @@ void NumbersDivision::Getnumbers(int i) {
         Modulo = dividend % shown(divisor);
         sum = dividend / shown(divisor);
     } while (Modulo != 0 || sum > 9);
-    eng::log::info(std::to_string(10 * shown(tens) + shown(units)) + ":" +
-                   std::to_string(shown(divisor)) + "=" + std::to_string(sum));
+    eng::log::info(10 * shown(tens) + shown(units), ":", shown(divisor), "=", sum);
 }
 
 int NumbersDivision::quotientOf(int i) const {

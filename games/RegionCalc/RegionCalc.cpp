@@ -52,9 +52,19 @@ Calculation RegionCalc::getCalc() {
 }
 
 std::vector<int> RegionCalc::choicesFor(int r) {
-    if (r == 999) return {999, 996, 998, 997};
-    if (r == 10) return {10, 13, 11, 12};
-    return {r, r - 1, r + 1, r + 2};
+    std::vector<int> choices;
+    choicesFor(r, choices);
+    return choices;
+}
+
+void RegionCalc::choicesFor(int r, std::vector<int>& out) {
+    if (r == 999) {
+        out.assign({999, 996, 998, 997});
+    } else if (r == 10) {
+        out.assign({10, 13, 11, 12});
+    } else {
+        out.assign({r, r - 1, r + 1, r + 2});
+    }
 }
 
 void RegionCalc::start() {
@@ -132,7 +142,8 @@ void RegionCalc::mapClicked(MathMap& map) {
         currentCalc->setCalculation(calc.ToString());
         currentCalc->setHideResult(true);
     }
-    std::vector<int> choices = choicesFor(calc.nr3);
+    std::vector<int>& choices = choices_;
+    choicesFor(calc.nr3, choices);
     TavroUtils::Common::ArrayUtils::randomizeList(choices);
     for (std::size_t i = 0; i < answerChoices.size() && i < choices.size(); ++i) {
         if (!answerChoices[i]) continue;

@@ -62,6 +62,8 @@ public:
     Calculation getCalc();
     // The four choices offered for the result r, before shuffling.
     static std::vector<int> choicesFor(int r);
+    // The same into `out`, for the taps: the list keeps its room.
+    static void choicesFor(int r, std::vector<int>& out);
 
     static void describe(eng::Describe<RegionCalc>& d);
 
@@ -79,6 +81,7 @@ private:
     TavroUtils::GameUtil::Randomizer nr1Random{100, 999, false};
     TavroUtils::GameUtil::Randomizer nr2Random{10, 99, false};
     Sfx clickClip, goodClip, badClip;
+    std::vector<int> choices_;  // mapClicked's, kept for its room
 };
 
 }  // namespace Games::cap3game3

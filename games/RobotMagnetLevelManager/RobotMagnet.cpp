@@ -20,11 +20,13 @@ namespace {
 constexpr float RIGHT = 0, UP = 90, LEFT = 180, DOWN = 270;
 
 void setAlpha(eng::Object& button, float alpha) {
-    for (eng::SpriteRenderer* s : button.getComponentsInChildren<eng::SpriteRenderer>(true)) {
-        eng::Color c = s->color();
-        c.a = alpha;
-        s->setColor(c);
-    }
+    button.forEachInChildren<eng::SpriteRenderer>(
+        [alpha](eng::SpriteRenderer& s) {
+            eng::Color c = s.color();
+            c.a = alpha;
+            s.setColor(c);
+        },
+        true);
 }
 
 }  // namespace

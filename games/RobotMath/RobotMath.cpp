@@ -121,7 +121,8 @@ void RobotMath::putQ() {
 
     for (const eng::Ref<eng::Object>& robot : robots)
         if (robot && !robot->activeSelf()) robot->setActive(true);
-    std::vector<int> given{resultBigNumber};
+    std::vector<int>& given = shownNumbers;
+    given.assign(1, resultBigNumber);
     const int lo = std::max(resultBigNumber - 10, 1);
     const int hi = std::min(resultBigNumber + 10, 99) - 1;
     for (int i = 0; i < count; ++i) {
@@ -146,8 +147,8 @@ void RobotMath::RobotClicked(int index) {
     }
     targetIndex = index;
     const int targetNumber = robotNumber(index);
-    eng::log::info("resultBigNumber: " + std::to_string(resultBigNumber));
-    eng::log::info("targetNumber: " + std::to_string(targetNumber));
+    eng::log::info("resultBigNumber: ", resultBigNumber);
+    eng::log::info("targetNumber: ", targetNumber);
     if (targetNumber == resultBigNumber) {
         canClick = false;
         eng::log::info("GOOD CLICK");

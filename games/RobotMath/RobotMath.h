@@ -74,6 +74,7 @@ private:
 
     eng::Vec3 resultPartBigNumberInitialPosition{};
     Sfx goodFXClip, badFXClip;
+    std::vector<int> shownNumbers;  // putQ's, kept for its room
 };
 
 }  // namespace Games::cap2game3

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -65,22 +64,28 @@ ObjectSequence* RotateGridPoper::faceAt(int row, int col) const {
 
 std::vector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) const {
     std::vector<ObjectSequence*> group;
-    std::function<void(ObjectSequence&)> search = [&](ObjectSequence& f) {
-        group.push_back(&f);
-        const auto* at = f.object().getComponent<ObjectController>();
-        if (!at) return;
-        // Up, right, down, left.
-        const std::array<std::array<int, 2>, 4> around = {
-            {{at->x - 1, at->y}, {at->x, at->y + 1}, {at->x + 1, at->y}, {at->x, at->y - 1}}};
-        for (const auto& [row, col] : around) {
-            ObjectSequence* next = faceAt(row, col);
-            if (next && next->CurrentChildIndex() == f.CurrentChildIndex() &&
-                std::find(group.begin(), group.end(), next) == group.end())
-                search(*next);
-        }
-    };
-    search(face);
+    groupOf(face, group);
     return group;
+}
+
+void RotateGridPoper::groupOf(ObjectSequence& face, std::vector<ObjectSequence*>& group) const {
+    group.clear();
+    join(face, group);
+}
+
+void RotateGridPoper::join(ObjectSequence& f, std::vector<ObjectSequence*>& group) const {
+    group.push_back(&f);
+    const auto* at = f.object().getComponent<ObjectController>();
+    if (!at) return;
+    // Up, right, down, left.
+    const std::array<std::array<int, 2>, 4> around = {
+        {{at->x - 1, at->y}, {at->x, at->y + 1}, {at->x + 1, at->y}, {at->x, at->y - 1}}};
+    for (const auto& [row, col] : around) {
+        ObjectSequence* next = faceAt(row, col);
+        if (next && next->CurrentChildIndex() == f.CurrentChildIndex() &&
+            std::find(group.begin(), group.end(), next) == group.end())
+            join(*next, group);
+    }
 }
 
 void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
@@ -101,8 +106,9 @@ void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
 }
 
 void RotateGridPoper::collect(ObjectSequence& face) {
+    groupOf(face, found_);
     smileyFacesToRemove.clear();
-    for (ObjectSequence* f : groupOf(face)) smileyFacesToRemove.emplace_back(f);
+    for (ObjectSequence* f : found_) smileyFacesToRemove.emplace_back(f);
 }
 
 void RotateGridPoper::pop() {
@@ -153,7 +159,8 @@ void RotateGridPoper::fall() {
     // Where the faces fall, and the scan that settles the lowest first.
     const std::array<std::array<int, 2>, 4> towards = {{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
     const auto [dr, dc] = towards[static_cast<std::size_t>(o)];
-    std::vector<std::array<int, 2>> order;
+    std::vector<std::array<int, 2>>& order = fallOrder_;
+    order.clear();
     if (o == 0 || o == 2) {
         for (int i = 0; i < n; ++i)
             for (int c = m - 1; c >= 0; --c) order.push_back({o == 0 ? n - 1 - i : i, c});

@@ -7,6 +7,7 @@
 // manager copies; the copy ends through LevelDone(0) and asks for sounds through DoSound
 // (1 pop, 2 click): every tap is heard, a click when it pops or turns nothing.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // The faces joined to `face` through edges by its colour, itself first.
     std::vector<TavroUtils::Visual::ObjectSequence*> groupOf(
         TavroUtils::Visual::ObjectSequence& face) const;
+    // The same into `group` (emptied first), for the taps: the list keeps its room.
+    void groupOf(TavroUtils::Visual::ObjectSequence& face,
+                 std::vector<TavroUtils::Visual::ObjectSequence*>& group) const;
 
     static void describe(eng::Describe<RotateGridPoper>& d);
 
@@ -55,6 +59,8 @@ private:
     void onButton(int index);
     void turnGridTo(float degrees);
     void collect(TavroUtils::Visual::ObjectSequence& face);
+    void join(TavroUtils::Visual::ObjectSequence& face,
+              std::vector<TavroUtils::Visual::ObjectSequence*>& group) const;
     void pop();
     void fall();
     void putQ();
@@ -63,6 +69,9 @@ private:
 
     int falling_ = 0;
     float turnAngle_ = 0;
+    // Kept for their room: a tap groups faces, every turn orders the cells.
+    std::vector<TavroUtils::Visual::ObjectSequence*> found_;
+    std::vector<std::array<int, 2>> fallOrder_;
 };
 
 }  // namespace Games::cap6game6

@@ -146,6 +146,7 @@ bool MouseEventProccessor::captureEvents() const {
 }
 
 void MouseEventProccessor::awake() {
+    listeners_.reserve(8);  // so that the first taps allocate nothing
     auto& router = eng::PointerRouter::of(engine());
     router.setWorldRank(&MouseEventProccessor::rankOfListener);
     router.worldPointer.add(this, &MouseEventProccessor::onPointer);

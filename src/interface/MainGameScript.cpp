@@ -134,13 +134,12 @@ eng::Tween MainGameScript::fade(eng::SpriteRenderer& sprite, float alpha, float 
 
 void MainGameScript::fadeAll(eng::Object& object, float alpha, float seconds,
                              std::vector<eng::Tween>* tweens) {
-    // Walked rather than listed first: fades come with taps, and a list would be allocated.
-    for (eng::Component* c : object.components())
-        if (auto* sprite = dynamic_cast<eng::SpriteRenderer*>(c); sprite && !c->isDestroying()) {
-            eng::Tween t = fade(*sprite, alpha, seconds);
+    object.forEachInChildren<eng::SpriteRenderer>(
+        [&](eng::SpriteRenderer& sprite) {
+            eng::Tween t = fade(sprite, alpha, seconds);
             if (tweens) tweens->push_back(t);
-        }
-    for (eng::Object* child : object.children()) fadeAll(*child, alpha, seconds, tweens);
+        },
+        true);
 }
 
 int MainGameScript::draw(GameUtil::Randomizer& randomizer) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,18 @@ TEST(Log, MessagesFromSeveralThreadsAllReachTheCapture) {
     EXPECT_EQ(log.count(eng::LogLevel::Info, "from another"), PER_THREAD);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "from a third"), PER_THREAD);
     EXPECT_EQ(log.entries().size(), 3u * PER_THREAD);
+}
+
+// Lines made of pieces read as the same text joined by hand, one after another in the
+// shared buffer: no piece of an earlier line is left in a later one.
+TEST(Log, LinesMadeOfPiecesReadAsTheirTextsAndNumbersJoined) {
+    eng::LogCapture log;
+    eng::log::info("resultBigNumber: ", 42);
+    eng::log::info(-7, "+", 1234567890123LL, "=", std::string("x"));
+    eng::log::info("NOT activating robot because:", 0u, "<", 6);
+    const std::vector<std::string> lines = log.texts(eng::LogLevel::Info);
+    EXPECT_EQ(lines, (std::vector<std::string>{"resultBigNumber: 42", "-7+1234567890123=x",
+                                               "NOT activating robot because:0<6"}));
 }
 
 }  // namespace
