@@ -107,12 +107,6 @@ public:
         collectInChildren(out, includeInactive);
         return out;
     }
-    // The same into `out` (emptied first), for code that runs often: the list keeps its room.
-    template <class T>
-    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        out.clear();
-        collectInChildren(out, includeInactive);
-    }
     // Calls fn(T&) for each of them, in the same order, without making a list (for code that
     // runs on taps). fn must not add or remove components or children on the way.
     template <class T, class F>

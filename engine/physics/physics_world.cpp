@@ -62,10 +62,8 @@ PhysicsWorld& physics() {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(gravityOf(engine)), overlaps_(world_, contacts_) {
     world_.SetContactListener(&contacts_);
-    // Room for a crowded point and a deep body from the start: the first taps then allocate
-    // nothing.
+    // Room for a crowded point from the start: the first taps then allocate nothing.
     pointHits_.reserve(64);
-    below_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -147,9 +145,9 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
     depthsChanged_ = true;
     rb.applyMass();
     // Colliders below it that another body or a static helper carries move to it.
-    rb.object().getComponentsInChildren(below_);
-    for (Collider2D* c : below_)
-        if (c->attached_) c->shapeDirty_ = true;
+    rb.object().forEachInChildren<Collider2D>([](Collider2D& c) {
+        if (c.attached_) c.shapeDirty_ = true;
+    });
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& rb) {

@@ -138,7 +138,6 @@ private:
     // (a game's pad between turns) allocates nothing.
     std::vector<std::unordered_map<const Object*, Anchor>::node_type> spareAnchors_;
     ShapeScratch scratch_;
-    std::vector<Collider2D*> below_;  // addBody's, kept for its room
     std::vector<Collider2D*> pointHits_;
     std::uint32_t nextColliderId_ = 1;
     bool depthsChanged_ = false;
