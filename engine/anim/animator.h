@@ -48,7 +48,7 @@ private:
     float time_ = 0;
     bool finished_ = false;
     bool justStarted_ = false;
-    std::vector<Ref<Object>> targets_;  // per track of the current state
+    KeptVector<Ref<Object>> targets_;  // per track of the current state
 };
 
 }  // namespace eng

@@ -32,8 +32,15 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
         .field("sprite", &ParticleSystem::sprite);
 }
 
+// Room for the most particles alive at once, so that emitting allocates nothing: the bursts
+// of the runs a particle's life spans and what the rate emits in one life.
 void ParticleSystem::awake() {
-    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    double perRun = 0;
+    for (const ParticleBurst& b : bursts) perRun += std::max(b.count, 0);
+    const double runs =
+        looping && duration > 0 ? std::ceil(std::max(startLifetime, 0.0f) / duration) + 1 : 1;
+    const double peak = perRun * runs + std::ceil(std::max(rateOverTime * startLifetime, 0.0f)) + 1;
+    particles_.reserve(static_cast<std::size_t>(std::min(peak, double(std::max(maxParticles, 0)))));
     if (playOnAwake) play();
 }
 

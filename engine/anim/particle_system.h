@@ -30,7 +30,7 @@ public:
     float duration = 1;
     bool looping = false;
     float rateOverTime = 10;  // particles per second
-    std::vector<ParticleBurst> bursts;
+    KeptVector<ParticleBurst> bursts;
     float startLifetime = 1;
     float startSpeed = 2;
     float startSize = 0.2f;  // world units
@@ -73,7 +73,7 @@ private:
     void simulate(float dt);
     void emit(int count);
 
-    std::vector<Particle> particles_;
+    KeptVector<Particle> particles_;
     float time_ = 0;
     float emitDebt_ = 0;
     std::size_t nextBurst_ = 0;

@@ -10,8 +10,8 @@
 //   ENG_COMPONENT(Spawner);
 //
 // Field types: bool, int, float, double, std::string, enumerations with an
-// enumEntries() table, Vec2, Vec3, Color, std::vector and std::array of field types,
-// described structs, Ref<Object>, Ref<SomeComponent>, Ref<SomeAsset> and Template.
+// enumEntries() table, Vec2, Vec3, Color, std::vector (KeptVector too) and std::array of field
+// types, described structs, Ref<Object>, Ref<SomeComponent>, Ref<SomeAsset> and Template.
 
 #include <algorithm>
 #include <array>
@@ -257,9 +257,9 @@ struct FieldCodec<Color> : PlainCopy<Color> {
     static void read(const Json& v, Color& out, LoadContext&);
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static void read(const Json& v, std::vector<T>& out, LoadContext& ctx) {
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> {
+    static void read(const Json& v, std::vector<T, A>& out, LoadContext& ctx) {
         const std::size_t n = arraySize(v);
         out.clear();
         out.resize(n);  // sized first: references resolved later point into it
@@ -272,7 +272,7 @@ struct FieldCodec<std::vector<T>> {
             throw FieldError("element " + std::to_string(i) + ": " + e.what());
         }
     }
-    static void copy(const std::vector<T>& from, std::vector<T>& to, const CopyContext& ctx) {
+    static void copy(const std::vector<T, A>& from, std::vector<T, A>& to, const CopyContext& ctx) {
         to.clear();
         to.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<T>::copy(from[i], to[i], ctx);

@@ -62,6 +62,7 @@ Input::Input(EventPump& pump) {
     // Room for a busy frame's events from the start, so the first taps allocate nothing.
     pending_.reserve(32);
     frame_.reserve(32);
+    touches_.reserve(10);
     // The pump delivers before this system's own input phase runs (it was added first),
     // pointer and touch events in the order they happened.
     pump.received.add([this](const InputEvent& e) { pending_.push_back(e); });

@@ -89,7 +89,7 @@ private:
     bool shapeDirty_ = true;
     b2Body* body_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
+    KeptVector<b2Fixture*> fixtures_;
     Affine2D toBody_;
     unsigned syncedVersion_ = 0;
     // What the overlap pass saw last: a collider whose body moved is tested again.

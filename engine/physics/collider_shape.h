@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/physics/affine2d.h"
 #include "engine/physics/convex_parts.h"
@@ -27,7 +28,7 @@ struct ShapeScratch {
 class ShapeBuilder {
 public:
     ShapeBuilder(b2Body& body, const b2FixtureDef& settings, const Affine2D& toBody,
-                 ShapeScratch& scratch, std::vector<b2Fixture*>& fixtures)
+                 ShapeScratch& scratch, KeptVector<b2Fixture*>& fixtures)
         : body_(body),
           settings_(settings),
           toBody_(toBody),
@@ -47,7 +48,7 @@ private:
     const b2FixtureDef& settings_;
     const Affine2D& toBody_;
     ShapeScratch& scratch_;
-    std::vector<b2Fixture*>& fixtures_;
+    KeptVector<b2Fixture*>& fixtures_;
 };
 
 }  // namespace eng

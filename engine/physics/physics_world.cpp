@@ -235,17 +235,7 @@ Affine2D PhysicsWorld::mapToBody(const Collider2D& c) const {
 }
 
 b2Body& PhysicsWorld::anchorFor(Object& object) {
-    auto it = anchors_.find(&object);
-    if (it == anchors_.end() && !spareAnchors_.empty()) {
-        auto node = std::move(spareAnchors_.back());
-        spareAnchors_.pop_back();
-        node.key() = &object;
-        node.mapped() = Anchor{};
-        it = anchors_.insert(std::move(node)).position;
-    } else if (it == anchors_.end()) {
-        it = anchors_.emplace(&object, Anchor{}).first;
-    }
-    Anchor& anchor = it->second;
+    Anchor& anchor = anchors_[&object];
     if (!anchor.body) {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -261,7 +251,7 @@ void PhysicsWorld::releaseAnchor(Object& object) {
     auto it = anchors_.find(&object);
     if (--it->second.users > 0) return;
     world_.DestroyBody(it->second.body);
-    spareAnchors_.push_back(anchors_.extract(it));
+    anchors_.erase(it);
 }
 
 void PhysicsWorld::attach(Collider2D& c) {

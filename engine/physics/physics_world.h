@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
 #include "engine/physics/collider_shape.h"
@@ -133,10 +134,12 @@ private:
     std::vector<Rigidbody2D*> bodies_;  // parents before children once depthsChanged_ is handled
     std::vector<Collider2D*> colliders_;
     std::vector<SpringJoint2D*> joints_;
-    std::unordered_map<const Object*, Anchor> anchors_;
-    // Entries of anchors let go, reused by the next: a collider switched off and on again
-    // (a game's pad between turns) allocates nothing.
-    std::vector<std::unordered_map<const Object*, Anchor>::node_type> spareAnchors_;
+    // Anchors come and go with colliders switched off and on (a game's pad between turns):
+    // their entries are kept for reuse.
+    std::unordered_map<const Object*, Anchor, std::hash<const Object*>,
+                       std::equal_to<const Object*>,
+                       KeptAllocator<std::pair<const Object* const, Anchor>>>
+        anchors_;
     ShapeScratch scratch_;
     std::vector<Collider2D*> pointHits_;
     std::uint32_t nextColliderId_ = 1;

@@ -103,7 +103,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     std::size_t slot_ = 0;
-    std::vector<Collider2D*> colliders_;
+    KeptVector<Collider2D*> colliders_;
     unsigned syncedVersion_ = 0;
     b2Vec2 syncedPosition_{0, 0};
     float syncedAngle_ = 0;  // radians

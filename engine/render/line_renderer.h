@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
+#include <initializer_list>
+#include <span>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -23,8 +25,8 @@ public:
     }
     Vec3 getPosition(int index) const { return positions_.at(static_cast<std::size_t>(index)); }
     void setPosition(int index, Vec3 p) { positions_.at(static_cast<std::size_t>(index)) = p; }
-    const std::vector<Vec3>& positions() const { return positions_; }
-    void setPositions(std::vector<Vec3> points) { positions_ = std::move(points); }
+    std::span<const Vec3> positions() const { return positions_; }
+    void setPositions(std::initializer_list<Vec3> points) { positions_.assign(points); }
 
     bool useWorldSpace() const { return useWorldSpace_; }
     void setUseWorldSpace(bool on) { useWorldSpace_ = on; }
@@ -51,16 +53,16 @@ public:
     }
 
 private:
-    std::vector<Vec3> positions_;
+    KeptVector<Vec3> positions_;
     bool useWorldSpace_ = true;
     float startWidth_ = 0.1f;
     float endWidth_ = 0.1f;
     Color startColor_ = Color::white();
     Color endColor_ = Color::white();
     // Reused between frames: drawing allocates nothing in steady state.
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Vec2> points_;
+    KeptVector<SDL_Vertex> vertices_;
+    KeptVector<int> indices_;
+    KeptVector<Vec2> points_;
 };
 
 }  // namespace eng

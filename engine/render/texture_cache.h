@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 #include "engine/render/surface.h"
 
@@ -66,7 +67,11 @@ private:
     };
 
     SDL_Renderer* renderer_;
-    std::unordered_map<const Tracked*, Slot> entries_;
+    // A sprite's entry comes with its first drawing and goes with it: kept for reuse.
+    std::unordered_map<const Tracked*, Slot, std::hash<const Tracked*>,
+                       std::equal_to<const Tracked*>,
+                       KeptAllocator<std::pair<const Tracked* const, Slot>>>
+        entries_;
 };
 
 }  // namespace eng

@@ -23,12 +23,12 @@ void show(eng::Object* holder, bool on) {
     if (holder) holder->setActive(on);
 }
 
-std::vector<MathDivision::DigitDisplay> displaysUnder(eng::Object* holder) {
-    std::vector<MathDivision::DigitDisplay> found;
+// Fills `found`, whose room is reused from question to question.
+void displaysUnder(eng::Object* holder, std::vector<MathDivision::DigitDisplay>& found) {
+    found.clear();
     if (holder)
-        for (ObjectSequence* s : holder->getComponentsInChildren<ObjectSequence>(true))
-            found.emplace_back(s);
-    return found;
+        holder->forEachInChildren<ObjectSequence>(
+            [&](ObjectSequence& s) { found.emplace_back(&s); }, true);
 }
 
 void addShownSprite(std::vector<eng::SpriteRenderer*>& sprites, const ObjectSequence* display) {
@@ -63,7 +63,7 @@ void MathDivision::start() {
     badFXClip = addSfx(badFX);
 
     // The key faces, in the order found, show 0, 1, 2, ...
-    padIndex = displaysUnder(numberPad.get());
+    displaysUnder(numberPad.get(), padIndex);
     for (const DigitDisplay& face : padIndex) face->setCurrentChildIndex(index++);
     onTap(padColliders, [this](int digit) { setValue(digit); });
 
@@ -87,9 +87,9 @@ int MathDivision::GetSecondNumber() {
 void MathDivision::DoStart() {
     badClicks.clear();
     show(at(operand, eqIndex), true);
-    FirstNumber = displaysUnder(at(FirstNumberEquations, eqIndex));
-    secondNumber = displaysUnder(at(SecondNumberEquations, eqIndex));
-    operandIndex = displaysUnder(at(operand, eqIndex));
+    displaysUnder(at(FirstNumberEquations, eqIndex), FirstNumber);
+    displaysUnder(at(SecondNumberEquations, eqIndex), secondNumber);
+    displaysUnder(at(operand, eqIndex), operandIndex);
 
     GetFirstNumber();
     GetSecondNumber();

@@ -35,6 +35,8 @@ void MeteoritUniter::start() {
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
 
+    // Room for a full screen, and one more for the meteor that ends the game.
+    meteorsOnScreen.reserve(static_cast<std::size_t>(std::max(maxMeteorCount, 0)) + 1);
     renderBar();
     meteorSpawnTypeRandom = TavroUtils::GameUtil::Randomizer(0, spawnFirst - 1, false);
     spawnMeteor();

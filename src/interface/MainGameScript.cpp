@@ -82,9 +82,14 @@ void MainGameScript::play(const Sfx& sound) {
 
 void MainGameScript::click() {
     if (gameIsDead) return;  // the sounds were stopped for the outro
+    readyClick();
+    play(click_);
+}
+
+// Also done when taps are first listened for, so that the first tap loads nothing.
+void MainGameScript::readyClick() {
     if (!click_ || !click_->ParentLayer())
         click_ = addSfx(engine().assets().load<eng::AudioClip>("sounds/click.wav"));
-    play(click_);
 }
 
 bool MainGameScript::loseLife(GameUtil::LifeHUD* hearts) {
@@ -95,6 +100,7 @@ bool MainGameScript::loseLife(GameUtil::LifeHUD* hearts) {
 
 void MainGameScript::onTap(std::span<const eng::Ref<eng::Object>> pieces,
                            std::function<void(int)> handler) {
+    readyClick();
     auto shared = std::make_shared<std::function<void(int)>>(std::move(handler));
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i]) continue;
@@ -107,6 +113,7 @@ void MainGameScript::onTap(std::span<const eng::Ref<eng::Object>> pieces,
 }
 
 void MainGameScript::onTap(eng::Object& piece, std::function<void()> handler) {
+    readyClick();
     piece.getOrAddComponent<::TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
         *this,
         [handler = std::move(handler)](eng::Object&, ::TavroUtils::Events::MouseEventType type) {

@@ -106,7 +106,9 @@ protected:
 
 private:
     eng::InputBlock pause_;
-    // Registered at the first click, and again after the sounds were started afresh.
+    // The click is registered when taps are first listened for or clicked, and again after
+    // the sounds were started afresh.
+    void readyClick();
     Sfx click_;
     std::optional<int> endState_;
     // Game time when the game's scene was built: die() records the seconds played.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/log.h"
 #include "src/sound/SoundClip.h"
 #include "src/sound/SoundLayer.h"
@@ -13,7 +14,9 @@ namespace TavroUtils::Sound {
 
 std::shared_ptr<AudibleSound> AudibleSound::create(std::shared_ptr<SoundClip> sound,
                                                    eng::Object* target) {
-    auto made = std::make_shared<AudibleSound>(Made{}, std::move(sound), target);
+    // Sounds come and go with every tap: kept for reuse.
+    auto made = std::allocate_shared<AudibleSound>(eng::KeptAllocator<AudibleSound>{}, Made{},
+                                                   std::move(sound), target);
     if (made->proccessor) made->Play();
     return made;
 }

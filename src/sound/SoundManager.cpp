@@ -25,7 +25,12 @@ void addOnce(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& it
 }
 }  // namespace
 
-SoundManager::SoundManager(Made) {}
+// Room for as many sources as are kept before CleanUp, so that playing adds to the lists
+// without allocating.
+SoundManager::SoundManager(Made) {
+    currentlyPlayingSounds.reserve(static_cast<std::size_t>(MaxAudioSourceThershold));
+    persistentAudibleList.reserve(static_cast<std::size_t>(MaxAudioSourceThershold));
+}
 
 std::shared_ptr<SoundManager> SoundManager::getInstance() {
     if (!instance) {

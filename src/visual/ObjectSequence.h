@@ -27,10 +27,10 @@ class ObjectSequence : public eng::Component {
 public:
     using CurrentChildDelegate = eng::Event<void(ObjectSequence&, std::uint32_t)>;
 
-    std::vector<eng::Ref<eng::Object>> children;
+    eng::KeptVector<eng::Ref<eng::Object>> children;
     bool startRandom = false;
     std::string NameOfComponentToSave = "Transform";
-    std::vector<eng::Ref<eng::Component>> SavedComponents;
+    eng::KeptVector<eng::Ref<eng::Component>> SavedComponents;
     CurrentChildDelegate CurrentChildChanged;
 
     std::uint32_t CurrentChildIndex() const { return _currentChild; }

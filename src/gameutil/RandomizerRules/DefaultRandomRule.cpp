@@ -6,7 +6,10 @@ namespace TavroUtils::GameUtil::RandomizerRules {
 
 // Counted in 64 bits: a range as wide as int itself must not overflow on the way.
 DefaultRandomRule::DefaultRandomRule(int min, int max)
-    : nrLeft(static_cast<int>(static_cast<long long>(max) - min + 1)), initialNrLeft(nrLeft) {}
+    : nrLeft(static_cast<int>(static_cast<long long>(max) - min + 1)), initialNrLeft(nrLeft) {
+    // Room for a game's draws (its ranges are small), so drawing allocates nothing.
+    asked.reserve(static_cast<std::size_t>(std::clamp(nrLeft, 0, 128)));
+}
 
 bool DefaultRandomRule::IsBlocked(int arg) const {
     return std::ranges::find(asked, arg) != asked.end();

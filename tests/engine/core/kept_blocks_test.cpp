@@ -1,5 +1,6 @@
 // Kept blocks: a freed block goes to the next request of its size class, never to a larger
-// one; tasks keep their locals across waits in reused frames.
+// one; fresh blocks are cut from chunks that a reset gives back only when none is in use;
+// tasks keep their locals across waits in reused frames.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/kept_blocks.h"
+#include "engine/core/static_reset.h"
 
 namespace {
 
@@ -34,6 +36,30 @@ TEST(KeptBlocksTest, AFreedBlockGoesToTheNextRequestOfItsSizeClassOnly) {
     void* huge = eng::allocateKept(64 * 1024);
     std::memset(huge, 0, 64 * 1024);
     eng::freeKept(huge, 64 * 1024);
+}
+
+TEST(KeptBlocksTest, FreshBlocksAreCutOneAfterAnotherFromAChunk) {
+    if (!POOLED) GTEST_SKIP() << "AddressSanitizer builds take every block from the allocator";
+    auto* first = static_cast<char*>(eng::allocateKept(40));  // a 48-byte block
+    auto* second = static_cast<char*>(eng::allocateKept(48));
+    EXPECT_EQ(second, first + 48);
+    eng::freeKept(second, 48);
+    eng::freeKept(first, 40);
+}
+
+TEST(KeptBlocksTest, AResetKeepsTheChunksWhileABlockIsInUse) {
+    if (!POOLED) GTEST_SKIP() << "AddressSanitizer builds take every block from the allocator";
+    eng::resetStatics();
+    void* kept = eng::allocateKept(64);
+    std::memset(kept, 0x5A, 64);
+    eng::resetStatics();
+    // Had the chunk been given back, a new one could hand out the same memory again.
+    void* next = eng::allocateKept(64);
+    EXPECT_NE(next, kept);
+    std::memset(next, 0, 64);
+    EXPECT_EQ(static_cast<unsigned char*>(kept)[63], 0x5A);
+    eng::freeKept(next, 64);
+    eng::freeKept(kept, 64);
 }
 
 class Counter : public eng::Component {
