@@ -11,6 +11,7 @@
 
 #include "engine/anim/animation_set.h"
 #include "engine/core/component.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/registry.h"
 
 namespace eng {

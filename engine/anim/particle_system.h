@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"

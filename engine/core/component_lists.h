@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -30,11 +31,11 @@ private:
     void each(F&& call);
     void compact();
 
-    std::vector<Component*> live_;
+    KeptVector<Component*> live_;
     std::size_t holes_ = 0;
     int walking_ = 0;
-    std::vector<Ref<Component>> starts_;
-    std::vector<Ref<Component>> startsRunning_;
+    KeptVector<Ref<Component>> starts_;
+    KeptVector<Ref<Component>> startsRunning_;
 };
 
 }  // namespace eng

@@ -33,6 +33,7 @@
 #include "engine/core/component_lists.h"
 #include "engine/core/game_time.h"
 #include "engine/core/invoker.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
@@ -178,8 +179,8 @@ private:
     mutable std::size_t rootHoles_ = 0;
     std::vector<Object*> sceneTemplates_;                     // owned, inert
     std::unordered_map<std::string, Object*> fileTemplates_;  // owned, inert
-    std::vector<Ref<Object>> pendingObjectDestroys_;
-    std::vector<Ref<Component>> pendingComponentDestroys_;
+    KeptVector<Ref<Object>> pendingObjectDestroys_;
+    KeptVector<Ref<Component>> pendingComponentDestroys_;
     CopyContext copyContext_;  // reused by every copy; no copy runs inside another
     std::vector<SceneRequest> sceneRequests_;
     std::string activeScene_;

@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t STEP = 16;
 constexpr std::size_t CLASSES = 1024;  // up to 16 KB: a particle system's buffer
 // Fresh blocks are cut from chunks, so that a game whose copies outnumber any it had before
-// asks the allocator once for many blocks rather than once per block. Each chunk is twice
-// the last, up to the largest.
-constexpr std::size_t FIRST_CHUNK = 256 * 1024;
+// asks the allocator once for many blocks rather than once per block. The first holds what
+// a game scene keeps (its objects, copies and lists); each further chunk is twice the last,
+// up to the largest.
+constexpr std::size_t FIRST_CHUNK = 1024 * 1024;
 constexpr std::size_t LARGEST_CHUNK = 4 * 1024 * 1024;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool KEPT = false;

@@ -3,7 +3,7 @@
 // components, their lists, life blocks, task frames) takes its memory from here: a freed
 // block of up to 16 KB goes into the free list of its size class (16-byte steps) and is
 // handed to the next request of that class, so once a game has run a while its copies,
-// effects and tasks allocate nothing. New blocks are cut from chunks of 256 KB and more,
+// effects and tasks allocate nothing. New blocks are cut from chunks of 1 MB and more,
 // so even a game that makes more than ever before rarely asks the allocator. Larger blocks,
 // and every block under AddressSanitizer (so that a use after free is still caught), come
 // from the allocator directly. Main thread only, as the objects are. The chunks are given

@@ -32,6 +32,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/call_argument.h"
 #include "engine/core/component.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/template_ref.h"
@@ -81,7 +82,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<const Tracked*, Tracked*>> pairs_;
+    KeptVector<std::pair<const Tracked*, Tracked*>> pairs_;
 };
 
 struct FieldInfo {

@@ -66,7 +66,10 @@ struct WorldPointerFrame {
 class PointerRouter : public System, public Tracked {
 public:
     // Room for the kinds of component a scene has, so that the first taps allocate nothing.
-    PointerRouter() { listeningTypes_.reserve(64); }
+    PointerRouter() {
+        listeningTypes_.reserve(64);
+        hits_.reserve(64);
+    }
     // The rank of a listening collider, asked once per hit.
     using WorldRank = std::function<PointerRank(const Collider2D&)>;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/physics/affine2d.h"

@@ -78,9 +78,9 @@ private:
     std::unordered_map<std::uint64_t, Pair, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
                        KeptAllocator<std::pair<const std::uint64_t, Pair>>>
         pairs_;
-    std::vector<std::uint64_t> changed_;
-    std::vector<Event> events_;
-    std::vector<Event> delivering_;
+    KeptVector<std::uint64_t> changed_;
+    KeptVector<Event> events_;
+    KeptVector<Event> delivering_;
 };
 
 }  // namespace eng

@@ -23,14 +23,14 @@ bool samePlacement(const b2Transform& a, const b2Transform& b) {
 
 class Collect final : public b2QueryCallback {
 public:
-    explicit Collect(std::vector<b2Fixture*>& out) : out_(out) {}
+    explicit Collect(KeptVector<b2Fixture*>& out) : out_(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
         out_.push_back(fixture);
         return true;
     }
 
 private:
-    std::vector<b2Fixture*>& out_;
+    KeptVector<b2Fixture*>& out_;
 };
 
 }  // namespace

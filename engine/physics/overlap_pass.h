@@ -44,9 +44,9 @@ private:
     std::unordered_map<std::uint64_t, Found, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
                        KeptAllocator<std::pair<const std::uint64_t, Found>>>
         pairs_;
-    std::vector<b2Fixture*> candidates_;
-    std::vector<std::uint64_t> ended_;
-    std::vector<Collider2D*> moved_;
+    KeptVector<b2Fixture*> candidates_;
+    KeptVector<std::uint64_t> ended_;
+    KeptVector<Collider2D*> moved_;
 };
 
 }  // namespace eng

@@ -43,7 +43,7 @@ int bodyDepth(const Object& object) {
 }  // namespace
 
 template <class T>
-void PhysicsWorld::removeFromSlots(std::vector<T*>& list, T& item) {
+void PhysicsWorld::removeFromSlots(KeptVector<T*>& list, T& item) {
     T* last = list.back();
     list[item.slot_] = last;
     last->slot_ = item.slot_;

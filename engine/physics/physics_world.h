@@ -125,15 +125,15 @@ private:
     void writeBack();
     // Removes an item from a list that keeps each item's index in its slot_.
     template <class T>
-    static void removeFromSlots(std::vector<T*>& list, T& item);
+    static void removeFromSlots(KeptVector<T*>& list, T& item);
 
     Engine& engine_;
     b2World world_;
     ContactTracker contacts_;
     OverlapPass overlaps_;
-    std::vector<Rigidbody2D*> bodies_;  // parents before children once depthsChanged_ is handled
-    std::vector<Collider2D*> colliders_;
-    std::vector<SpringJoint2D*> joints_;
+    KeptVector<Rigidbody2D*> bodies_;  // parents before children once depthsChanged_ is handled
+    KeptVector<Collider2D*> colliders_;
+    KeptVector<SpringJoint2D*> joints_;
     // Anchors come and go with colliders switched off and on (a game's pad between turns):
     // their entries are kept for reuse.
     std::unordered_map<const Object*, Anchor, std::hash<const Object*>,

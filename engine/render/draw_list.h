@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
+
 namespace eng {
 
 class Engine;
@@ -69,7 +71,10 @@ private:
     std::vector<Step> steps_;  // the entries' ways, each a run of steps
     std::vector<Step> way_;    // the way being walked
     std::vector<Renderer*> ordered_;
-    std::vector<Entry> scratch_, merged_;  // buffers of mergeMoved(), kept
+    // Buffers of mergeMoved(), kept; the moved entries in kept memory, as their number
+    // varies from frame to frame.
+    KeptVector<Entry> scratch_;
+    std::vector<Entry> merged_;
     std::size_t movedCount_ = 0;
     std::size_t holes_ = 0;
     bool pathsStale_ = false;

@@ -103,7 +103,7 @@ private:
 
     Sfx clickFXClip, goodFXClip, badFXClip;
     // The solved fact's fades to transparent, ended before the fact fades back in.
-    std::vector<eng::Tween> fadeOuts;
+    eng::KeptVector<eng::Tween> fadeOuts;
 };
 
 }  // namespace Games::cap1game1

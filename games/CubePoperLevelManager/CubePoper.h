@@ -29,7 +29,7 @@ public:
     eng::Event<void(int)> DoSound;
     eng::Template goodEffectTemplate;
     eng::Template poofEffectTemplate;
-    std::vector<eng::Ref<eng::Object>> cubesToClick;
+    eng::KeptVector<eng::Ref<eng::Object>> cubesToClick;
     // Faces: 0 waiting, 1 and 2 sad, 3 and 4 happy.
     eng::Ref<TavroUtils::Visual::ObjectSequence> mainCube;
     eng::Ref<eng::Rigidbody2D> mainCubeBody;

@@ -1,5 +1,6 @@
 #include "games/GlobeGame/GlobeGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -79,24 +80,37 @@ void GlobeGame::targetClicked(GlobeController& target) {
     const eng::Vec3 from = sender->transform().position();
     const eng::Vec3 to = target.selectCollider ? target.selectCollider->transform().position()
                                                : target.transform().position();
-    fly(target.greenEffectObjectTemplate, from, target, to,
-        [this, targetIndex](eng::Object& flying) { childArrived(flying, targetIndex); });
+    fly(target.greenEffectObjectTemplate, from, target, to, {nullptr, targetIndex, false, 0});
     canClick = false;
 }
 
 eng::Object& GlobeGame::fly(const eng::Template& flying, eng::Vec3 from,
-                            const GlobeController& target, eng::Vec3 to,
-                            std::function<void(eng::Object&)> arrived) {
+                            const GlobeController& target, eng::Vec3 to, Flight flight) {
     eng::Object& copy = eng::instantiate(flying, from);
     eng::Object* moving = &copy;
+    flight.piece = moving;
+    flights_.push_back(flight);
     // The turn reads the target's position as angles, as the flights always have; the
     // flying pieces are round, so it does not show.
     const eng::Vec3 aim = target.transform().position();
     eng::tween::rotate(copy, {aim.x, aim.y, aim.z - 180}, 0.01f);
     eng::tween::move(copy, to, FLIGHT_SECONDS)
         .setEase(eng::Ease::Linear)
-        .onComplete([moving, arrived = std::move(arrived)] { arrived(*moving); });
+        .onComplete([this, moving] { landed(*moving); });
     return copy;
+}
+
+void GlobeGame::landed(eng::Object& piece) {
+    const auto it = std::find_if(flights_.begin(), flights_.end(),
+                                 [&](const Flight& f) { return f.piece == &piece; });
+    if (it == flights_.end()) return;
+    const Flight flight = *it;
+    flights_.erase(it);
+    if (flight.computers) {
+        computerArrived(piece, flight.targetIndex, flight.amount);
+    } else {
+        childArrived(piece, flight.targetIndex);
+    }
 }
 
 void GlobeGame::backToIdle() {
@@ -143,7 +157,7 @@ void GlobeGame::childArrived(eng::Object& flying, int targetIndex) {
 }
 
 void GlobeGame::AIMove() {
-    std::vector<GlobeController*> computers;
+    eng::KeptVector<GlobeController*> computers;  // every 5 s: kept memory
     for (const eng::Ref<GlobeController>& g : globeControllers)
         if (g && !g->isPlayersGlobe) computers.push_back(g.get());
     if (computers.empty() || globeControllers.size() < 2) return;
@@ -164,9 +178,7 @@ void GlobeGame::AIMove() {
     } while (target == &sender || !target);
     const int targetIndex = target->index();
     fly(redEffectObjectTemplate, sender.transform().position(), *target,
-        target->transform().position(), [this, targetIndex, amount](eng::Object& flying) {
-            computerArrived(flying, targetIndex, amount);
-        });
+        target->transform().position(), {nullptr, targetIndex, true, amount});
 }
 
 void GlobeGame::computerArrived(eng::Object& flying, int targetIndex, int amount) {

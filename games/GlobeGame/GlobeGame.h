@@ -62,8 +62,19 @@ private:
     void computerArrived(eng::Object& flying, int targetIndex, int amount);
     // A copy of `effect` at `at`; `done` runs when its particles have ended.
     void spawnEffect(const eng::Template& effect, eng::Vec3 at, std::function<void()> done);
+    // A piece flying to the globe at targetIndex: the child's (whose amount is read when it
+    // lands) or the computer's, carrying `amount`.
+    struct Flight {
+        eng::Object* piece;
+        int targetIndex;
+        bool computers;
+        int amount;
+    };
     eng::Object& fly(const eng::Template& flying, eng::Vec3 from, const GlobeController& target,
-                     eng::Vec3 to, std::function<void(eng::Object&)> arrived);
+                     eng::Vec3 to, Flight flight);
+    void landed(eng::Object& piece);
+    // Flights under way; their landing calls carry only the piece, so they allocate nothing.
+    eng::KeptVector<Flight> flights_;
     bool everyGlobe(bool players) const;
     void winGame();
     void loseGame();

@@ -78,7 +78,7 @@ private:
     std::vector<DigitDisplay> padIndex;
     int index = 0;
     // Pad keys pressed wrongly in this question.
-    std::vector<int> badClicks;
+    eng::KeptVector<int> badClicks;
     Sfx goodFXClip, badFXClip;
 };
 

@@ -68,7 +68,7 @@ eng::Vec3 MeteoritUniter::freePosition() const {
 }
 
 int MeteoritUniter::getLowestSortingOrder() const {
-    std::vector<int> orders;
+    eng::KeptVector<int> orders;  // every spawn asks: kept memory
     orders.reserve(meteorsOnScreen.size());
     for (const eng::Ref<Meteor>& meteor : meteorsOnScreen)
         if (meteor) orders.push_back(meteor->sortOder());
@@ -156,9 +156,20 @@ void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
         meteor->setSelectable(false);
     }
     eng::tween::move(first.object(), meeting, seconds).setEase(eng::Ease::Linear);
+    uniting_.push_back(pair);
     eng::tween::move(target.object(), meeting, seconds)
         .setEase(eng::Ease::Linear)
-        .onComplete([this, pair] { doneUniteTween(pair); });
+        .onComplete([this, second = &target] { pairMet(*second); });
+}
+
+void MeteoritUniter::pairMet(const Meteor& second) {
+    const auto it = std::find_if(uniting_.begin(), uniting_.end(), [&](const MeteorPair& p) {
+        return p.Meteors()[1].get() == &second;
+    });
+    if (it == uniting_.end()) return;
+    const MeteorPair pair = *it;
+    uniting_.erase(it);
+    doneUniteTween(pair);
 }
 
 void MeteoritUniter::remove(const eng::Ref<Meteor>& meteor) {

@@ -62,6 +62,10 @@ private:
     void spawnMeteor();
     void doMeteorClick(Meteor& target, TavroUtils::Events::MouseEventType type);
     void doneUniteTween(const MeteorPair& pair);
+    // The flight of a pair's second meteor has ended: its pair is found in uniting_, so the
+    // call carries only the meteor and allocates nothing.
+    void pairMet(const Meteor& second);
+    eng::KeptVector<MeteorPair> uniting_;
     void doneFallTween();
     void moveMeteorToRandom(Meteor& meteor);
     eng::Vec3 getRandomPosition() const;

@@ -48,7 +48,7 @@ eng::Task MoleculeGameMain::SpawnMolecule() {
 
         // A molecule burst in its first 0.1 s has no numbers left to align.
         if (molecula && !molecula->atom.empty() && molecula->atom[0]) {
-            const std::vector<eng::Ref<Atom>>& atoms = molecula->atom;
+            const auto& atoms = molecula->atom;
             const int parity = atoms[0]->nr % 2;
             atoms[0]->setSprites();
             for (std::size_t i = 1; i < atoms.size(); ++i) {

@@ -17,7 +17,7 @@ public:
     static constexpr float MIN_Y = -9.32f, MAX_Y = 11.42f, MIN_X = -19.66f, MAX_X = 16.0f;
     static constexpr float MIN_SPEED = 2.0f;
 
-    std::vector<eng::Ref<Atom>> atom;
+    eng::KeptVector<eng::Ref<Atom>> atom;
     eng::Ref<eng::Rigidbody2D> body;
 
     static void describe(eng::Describe<Molecule_Script>& d);

@@ -58,7 +58,7 @@ public:
     int minNumberToAsk = 0, maxNumberToAsk = 0;
     int firstPartBigNumber = 0, secondPartBigNumber = 0, resultPartBigNumber = 0;
     std::vector<std::string> usedNumbers;
-    std::vector<eng::Ref<eng::Object>> alreadyClicked;
+    eng::KeptVector<eng::Ref<eng::Object>> alreadyClicked;
 
     static void describe(eng::Describe<MultiplyNumbers>& d);
 

@@ -62,7 +62,7 @@ private:
     eng::Task WaitAndShot();
 
     TavroUtils::GameUtil::Randomizer figuriRnd{0, 4, false};
-    std::vector<eng::Object*> badClicks;
+    eng::KeptVector<eng::Object*> badClicks;
 
     Sfx goodFXClip, badFXClip;
 };

@@ -49,8 +49,8 @@ public:
     // Read by tests and scripted runs.
     int asked = 0;
     int firstBigNumber = 0, secondBigNumber = 0, resultBigNumber = 0;
-    std::vector<int> usedNumbers;
-    std::vector<eng::Ref<eng::Object>> alreadyClicked;
+    eng::KeptVector<int> usedNumbers;
+    eng::KeptVector<eng::Ref<eng::Object>> alreadyClicked;
     int goodRobotIndex = 0;
     int targetIndex = 0;
 

@@ -159,7 +159,7 @@ void RotateGridPoper::fall() {
     // Where the faces fall, and the scan that settles the lowest first.
     const std::array<std::array<int, 2>, 4> towards = {{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
     const auto [dr, dc] = towards[static_cast<std::size_t>(o)];
-    std::vector<std::array<int, 2>>& order = fallOrder_;
+    auto& order = fallOrder_;
     order.clear();
     if (o == 0 || o == 2) {
         for (int i = 0; i < n; ++i)

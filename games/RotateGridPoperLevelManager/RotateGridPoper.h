@@ -28,14 +28,14 @@ public:
     eng::Event<void(int)> LevelDone;
     eng::Event<void(int)> DoSound;
     eng::Ref<TavroUtils::GameUtil::GridRep> grid;
-    std::vector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFaces;
-    std::vector<eng::Ref<eng::Object>> buttons;
+    eng::KeptVector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFaces;
+    eng::KeptVector<eng::Ref<eng::Object>> buttons;
     bool canClick = false;
     float rotateSpeed = 2;
     float timeCalcSpeed = 0.1f;
     int gridPosition = 0;
     std::optional<TavroUtils::Visual::TimeCalculator> timeCalc;
-    std::vector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFacesToRemove;
+    eng::KeptVector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFacesToRemove;
 
     // The grid's orientation in quarter turns for its angle in degrees, any angle: the
     // nearest quarter, so that a turn that ends a hair short of a whole one still counts.
@@ -71,7 +71,7 @@ private:
     float turnAngle_ = 0;
     // Kept for their room: a tap groups faces, every turn orders the cells.
     std::vector<TavroUtils::Visual::ObjectSequence*> found_;
-    std::vector<std::array<int, 2>> fallOrder_;
+    eng::KeptVector<std::array<int, 2>> fallOrder_;
 };
 
 }  // namespace Games::cap6game6

@@ -65,7 +65,7 @@ public:
     bool canLeftNumberClick = true, canRightNumberClick = true;
     bool canLeftBgClick = true, canRightBgClick = true;
     bool canClick = false;
-    std::vector<eng::Ref<eng::Object>> alreadyClicked;
+    eng::KeptVector<eng::Ref<eng::Object>> alreadyClicked;
     int score = 0;
 
     // The product a fact shows (entries 2 and 3), and the value a robot half shows.

@@ -1,6 +1,7 @@
 #pragma once
 // The typed rows of grids: a row of scene objects, and a row of object sequences.
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "src/common/MultiDimensionalArray.h"
@@ -8,7 +9,8 @@
 
 namespace TavroUtils::Common {
 
-class MultiDimensionalObjectArray : public MultiDimensionalArray<eng::Ref<eng::Object>> {
+class MultiDimensionalObjectArray
+    : public MultiDimensionalArray<eng::Ref<eng::Object>, eng::KeptVector<eng::Ref<eng::Object>>> {
 public:
     MultiDimensionalObjectArray() : MultiDimensionalArray(0) {}
     explicit MultiDimensionalObjectArray(int size) : MultiDimensionalArray(size) {}
@@ -17,7 +19,9 @@ public:
     }
 };
 
-class MultiDimensionalSpriteArray : public MultiDimensionalArray<eng::Ref<Visual::ObjectSequence>> {
+class MultiDimensionalSpriteArray
+    : public MultiDimensionalArray<eng::Ref<Visual::ObjectSequence>,
+                                   eng::KeptVector<eng::Ref<Visual::ObjectSequence>>> {
 public:
     MultiDimensionalSpriteArray() : MultiDimensionalArray(0) {}
     explicit MultiDimensionalSpriteArray(int size) : MultiDimensionalArray(size) {}

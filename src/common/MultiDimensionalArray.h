@@ -11,7 +11,8 @@
 
 namespace TavroUtils::Common {
 
-template <class T>
+// `List` holds the elements: rows of scene objects use kept memory (KeptVector).
+template <class T, class List = std::vector<T>>
 class MultiDimensionalArray {
 public:
     // Walks the elements through the indexer and reads Length() before every step, so it
@@ -35,7 +36,7 @@ public:
         int index_ = 0;
     };
 
-    std::vector<T> elements;
+    List elements;
 
     // `size` value-initialised elements; a negative size fails in std::vector (length_error).
     explicit MultiDimensionalArray(int size) : elements(static_cast<std::size_t>(size)) {}
@@ -43,10 +44,8 @@ public:
     int Length() const { return static_cast<int>(elements.size()); }
 
     // std::out_of_range outside 0 to Length() - 1, reading and writing alike.
-    typename std::vector<T>::reference operator[](int index) {
-        return elements[checkedIndex(index)];
-    }
-    typename std::vector<T>::const_reference operator[](int index) const {
+    typename List::reference operator[](int index) { return elements[checkedIndex(index)]; }
+    typename List::const_reference operator[](int index) const {
         return elements[checkedIndex(index)];
     }
 

@@ -6,11 +6,13 @@
 // twice in a row.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
@@ -23,9 +25,10 @@ namespace TavroUtils::GameUtil {
 template <class T1, class T2>
 class GridRepGenereic : public eng::Component {
 public:
-    std::vector<T2> grid;
-    std::unique_ptr<Randomizer> rowRandom;
-    std::unique_ptr<Randomizer> cellRandom;
+    // In kept memory, as the level copies that hold grids come and go.
+    eng::KeptVector<T2> grid;
+    std::optional<Randomizer> rowRandom;
+    std::optional<Randomizer> cellRandom;
 
     int rows() const { return static_cast<int>(grid.size()); }
     int Length() const { return rows(); }
@@ -145,11 +148,10 @@ protected:
     void awake() override {
         if (grid.empty()) readHierarchy();
         if (rows() >= 2)
-            rowRandom.reset(new Randomizer(
-                Randomizer::CreateRandomizer<RandomizerRules::SemiRandom>(1, rows(), false)));
+            rowRandom = Randomizer::CreateRandomizer<RandomizerRules::SemiRandom>(1, rows(), false);
         if (cols() >= 2)
-            cellRandom.reset(new Randomizer(
-                Randomizer::CreateRandomizer<RandomizerRules::SemiRandom>(1, cols(), false)));
+            cellRandom =
+                Randomizer::CreateRandomizer<RandomizerRules::SemiRandom>(1, cols(), false);
     }
 
 private:

@@ -9,8 +9,7 @@
 namespace TavroUtils::GameUtil {
 
 Randomizer::Randomizer(int min, int max, bool autoReset)
-    : Randomizer(min, max, std::make_shared<RandomizerRules::DefaultRandomRule>(min, max),
-                 autoReset) {}
+    : Randomizer(min, max, keptRule<RandomizerRules::DefaultRandomRule>(min, max), autoReset) {}
 
 Randomizer::Randomizer(int min, int max, Rule rules, bool autoReset)
     : randomRule(std::move(rules)), autoReset(autoReset), min(min), max(max) {

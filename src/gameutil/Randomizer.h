@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/core/kept_blocks.h"
 #include "src/gameutil/IRandomizerRule.h"
 #include "src/gameutil/NumberRange.h"
 
@@ -41,7 +42,7 @@ public:
     // A randomizer whose rule is a new R(min, max) over the same range.
     template <class R>
     static Randomizer CreateRandomizer(int min, int max, bool autoReset) {
-        return Randomizer(min, max, std::make_shared<R>(min, max), autoReset);
+        return Randomizer(min, max, keptRule<R>(min, max), autoReset);
     }
     template <class R>
     static Randomizer CreateRandomizer(const NumberRange& minMax, bool autoReset) {
@@ -65,6 +66,11 @@ public:
     int getRandom(IRandomizerRule<int>& rule);
 
 private:
+    // Rules are made whenever a game draws a new question or level: kept for reuse.
+    template <class R>
+    static Rule keptRule(int min, int max) {
+        return std::allocate_shared<R>(eng::KeptAllocator<R>{}, min, max);
+    }
     template <SizedCollection C>
     static int lastIndex(const C& items) {
         return static_cast<int>(items.size()) - 1;

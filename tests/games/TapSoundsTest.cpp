@@ -6,6 +6,7 @@
 // with that tap.
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,8 +52,10 @@ G& gameOf(GameHand& hand) {
     return *game;
 }
 
-Thing at(const std::vector<eng::Ref<eng::Object>>& things, int i) {
-    return i < 0 ? nullptr : things.at(static_cast<std::size_t>(i)).get();
+Thing at(std::span<const eng::Ref<eng::Object>> things, int i) {
+    if (i < 0) return nullptr;
+    if (static_cast<std::size_t>(i) >= things.size()) throw std::out_of_range("no such thing");
+    return things[static_cast<std::size_t>(i)].get();
 }
 
 // The thing after one tap on it, for the row that taps it again.

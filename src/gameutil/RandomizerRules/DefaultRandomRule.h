@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "src/gameutil/IRandomizerRule.h"
 
 namespace TavroUtils::GameUtil::RandomizerRules {
@@ -22,7 +23,7 @@ public:
 
 protected:
     // Numbers drawn since the last reset, in order of drawing.
-    std::vector<int> asked;
+    eng::KeptVector<int> asked;
     int nrLeft;
     int initialNrLeft;
     int lastBlock = 0;
