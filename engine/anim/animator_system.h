@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
 
@@ -20,8 +21,8 @@ public:
     void animation(Engine& engine) override;
 
 private:
-    std::vector<Ref<Animator>> animators_;
-    std::vector<Animator*> stepping_;
+    KeptVector<Ref<Animator>> animators_;
+    KeptVector<Animator*> stepping_;
 };
 
 }  // namespace eng

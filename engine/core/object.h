@@ -102,8 +102,8 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
+    KeptVector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        KeptVector<T*> out;  // in kept memory: games ask on taps
         collectInChildren(out, includeInactive);
         return out;
     }
@@ -146,7 +146,7 @@ private:
     void refreshActive();
     bool parentActive() const;
     template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    void collectInChildren(KeptVector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (Component* c : components_)
             if (auto* t = dynamic_cast<T*>(c); t && !c->isDestroying()) out.push_back(t);

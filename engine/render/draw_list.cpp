@@ -13,7 +13,7 @@ DrawList::DrawList(Engine& engine, std::vector<std::string> sortingLayers)
     // Room for a scene's renderers from the start: one that first shows mid-game (a piece
     // revealed by a tap) then allocates nothing.
     entries_.reserve(512);
-    steps_.reserve(2048);
+    steps_.reserve(4096);
     ordered_.reserve(512);
     scratch_.reserve(64);
     merged_.reserve(512);

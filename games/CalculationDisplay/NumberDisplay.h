@@ -18,9 +18,9 @@ namespace Games {
 class NumberDisplay : public eng::Component {
 public:
     // One per decimal place, most significant first.
-    std::vector<eng::Ref<eng::SpriteRenderer>> renderers;
+    eng::KeptVector<eng::Ref<eng::SpriteRenderer>> renderers;
     // The picture of each digit, index = digit.
-    std::vector<eng::Ref<eng::Sprite>> numberSprites;
+    eng::KeptVector<eng::Ref<eng::Sprite>> numberSprites;
     int _Number = 0;
     int OldNumber = INT_MIN;
 

@@ -44,7 +44,7 @@ public:
     eng::Ref<TavroUtils::GameUtil::GridRep> grid;
     eng::Ref<TavroUtils::Visual::ObjectSequence> cameleon;
     eng::Ref<eng::Object> cameleonPlacement;
-    std::vector<eng::Ref<eng::Object>> popcorns;
+    eng::KeptVector<eng::Ref<eng::Object>> popcorns;
     float moveSpeed = 0.3f;
     float cameleonPositionFix = 0.3f;
     bool canClick = false;

@@ -190,7 +190,7 @@ void GlobeGame::computerArrived(eng::Object& flying, int targetIndex, int amount
         const int left = target->globeNumber - amount;
         if (left < 0) {
             target->changeOwner(false, -left);
-            spawnEffect(redSmokeEffectTemplate, target->transform().position(), nullptr);
+            spawnEffect(redSmokeEffectTemplate, target->transform().position(), [] {});
             if (everyGlobe(false)) loseGame();
             return;
         }
@@ -201,20 +201,18 @@ void GlobeGame::computerArrived(eng::Object& flying, int targetIndex, int amount
     target->drawNumber();
 }
 
-void GlobeGame::spawnEffect(const eng::Template& effect, eng::Vec3 at, std::function<void()> done) {
-    if (!effect) {
-        if (done) done();
-        return;
-    }
-    eng::Object& copy = eng::instantiate(effect, at);
-    auto* ends = copy.getComponent<TavroUtils::Events::ParticleSystemEvent>();
-    if (!done) return;
+template <class Done>
+void GlobeGame::spawnEffect(const eng::Template& effect, eng::Vec3 at, Done done) {
+    auto* ends =
+        effect
+            ? eng::instantiate(effect, at).getComponent<TavroUtils::Events::ParticleSystemEvent>()
+            : nullptr;
     if (!ends) {
         done();
         return;
     }
-    ends->ParticleSystemDone.add(
-        *this, [done = std::move(done)](TavroUtils::Events::ParticleSystemEvent&) { done(); });
+    ends->ParticleSystemDone.add(*this,
+                                 [done](TavroUtils::Events::ParticleSystemEvent&) { done(); });
 }
 
 bool GlobeGame::everyGlobe(bool players) const {

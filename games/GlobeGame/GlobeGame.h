@@ -60,8 +60,11 @@ private:
     void backToIdle();
     void childArrived(eng::Object& flying, int targetIndex);
     void computerArrived(eng::Object& flying, int targetIndex, int amount);
-    // A copy of `effect` at `at`; `done` runs when its particles have ended.
-    void spawnEffect(const eng::Template& effect, eng::Vec3 at, std::function<void()> done);
+    // A copy of `effect` at `at`; `done()` runs when its particles have ended, at once when
+    // there is nothing to wait for. `done` captures a pointer at most, so that listening
+    // allocates nothing.
+    template <class Done>
+    void spawnEffect(const eng::Template& effect, eng::Vec3 at, Done done);
     // A piece flying to the globe at targetIndex: the child's (whose amount is read when it
     // lands) or the computer's, carrying `amount`.
     struct Flight {

@@ -31,7 +31,7 @@ void displaysUnder(eng::Object* holder, std::vector<MathDivision::DigitDisplay>&
             [&](ObjectSequence& s) { found.emplace_back(&s); }, true);
 }
 
-void addShownSprite(std::vector<eng::SpriteRenderer*>& sprites, const ObjectSequence* display) {
+void addShownSprite(eng::KeptVector<eng::SpriteRenderer*>& sprites, const ObjectSequence* display) {
     eng::Object* shown = display ? display->CurrentChild() : nullptr;
     if (auto* sprite = shown ? shown->getComponent<eng::SpriteRenderer>() : nullptr)
         sprites.push_back(sprite);
@@ -136,8 +136,8 @@ void MathDivision::setValue(int digit) {
     eng::log::info("Bad Click");
 }
 
-std::vector<eng::SpriteRenderer*> MathDivision::spritesToFade(int answered) const {
-    std::vector<eng::SpriteRenderer*> sprites;
+eng::KeptVector<eng::SpriteRenderer*> MathDivision::spritesToFade(int answered) const {
+    eng::KeptVector<eng::SpriteRenderer*> sprites;
     for (const DigitDisplay& sign : operandIndex) addShownSprite(sprites, sign.get());
     addShownSprite(sprites, at(RezultatIndex, answered));
     for (eng::Object* part : {at(operand, answered), at(layers, layerIndex)})

@@ -70,7 +70,7 @@ private:
     void setValue(int digit);
     // The good-answer sequence of equation `answered`; its first step runs at once.
     eng::Task wait(int answered);
-    std::vector<eng::SpriteRenderer*> spritesToFade(int answered) const;
+    eng::KeptVector<eng::SpriteRenderer*> spritesToFade(int answered) const;
 
     TavroUtils::GameUtil::Randomizer firstIndex{10, 99, false};
     TavroUtils::GameUtil::Randomizer secondIndex{1, 9, false};

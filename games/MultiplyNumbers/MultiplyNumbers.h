@@ -57,7 +57,7 @@ public:
     int asked = 0;
     int minNumberToAsk = 0, maxNumberToAsk = 0;
     int firstPartBigNumber = 0, secondPartBigNumber = 0, resultPartBigNumber = 0;
-    std::vector<std::string> usedNumbers;
+    eng::KeptVector<std::string> usedNumbers;
     eng::KeptVector<eng::Ref<eng::Object>> alreadyClicked;
 
     static void describe(eng::Describe<MultiplyNumbers>& d);

@@ -32,7 +32,7 @@ int shown(const ObjectSequence* display) {
     return display ? static_cast<int>(display->CurrentChildIndex()) : 0;
 }
 
-void addShownSprite(std::vector<eng::SpriteRenderer*>& sprites, const ObjectSequence& display) {
+void addShownSprite(eng::KeptVector<eng::SpriteRenderer*>& sprites, const ObjectSequence& display) {
     eng::Object* child = display.CurrentChild();
     if (auto* sprite = child ? child->getComponent<eng::SpriteRenderer>() : nullptr)
         sprites.push_back(sprite);
@@ -130,7 +130,8 @@ void NumbersDivision::Calculate(int key) {
         return;
     }
     eng::log::info("Good Answer");
-    padOff_ = eng::Input::of(engine()).block("prepared division settles an answer");
+    // A short reason, held without allocating: an answer is settled after every good one.
+    padOff_ = eng::Input::of(engine()).block("division waits");
     startTask(GetRezultat());
     show(at(hideRezultat, showRezultat), true);
     ++RobotPosIndex;
@@ -146,7 +147,7 @@ eng::Task NumbersDivision::GetRezultat() {
     if (eng::Object* spot = at(RobotPositions, index); spot && StrechPsFx)
         eng::instantiate(StrechPsFx, spot->transform().position());
 
-    std::vector<eng::SpriteRenderer*> sprites;
+    eng::KeptVector<eng::SpriteRenderer*> sprites;
     if (eng::Object* layer = at(Layers, LayerIndex))
         for (eng::SpriteRenderer* s : layer->getComponentsInChildren<eng::SpriteRenderer>(true))
             sprites.push_back(s);

@@ -62,18 +62,18 @@ ObjectSequence* RotateGridPoper::faceAt(int row, int col) const {
     return first->isDestroying() ? nullptr : first->getComponent<ObjectSequence>();
 }
 
-std::vector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) const {
-    std::vector<ObjectSequence*> group;
+eng::KeptVector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) const {
+    eng::KeptVector<ObjectSequence*> group;
     groupOf(face, group);
     return group;
 }
 
-void RotateGridPoper::groupOf(ObjectSequence& face, std::vector<ObjectSequence*>& group) const {
+void RotateGridPoper::groupOf(ObjectSequence& face, eng::KeptVector<ObjectSequence*>& group) const {
     group.clear();
     join(face, group);
 }
 
-void RotateGridPoper::join(ObjectSequence& f, std::vector<ObjectSequence*>& group) const {
+void RotateGridPoper::join(ObjectSequence& f, eng::KeptVector<ObjectSequence*>& group) const {
     group.push_back(&f);
     const auto* at = f.object().getComponent<ObjectController>();
     if (!at) return;

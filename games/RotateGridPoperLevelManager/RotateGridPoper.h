@@ -43,11 +43,11 @@ public:
     // The face in a cell, or null.
     TavroUtils::Visual::ObjectSequence* faceAt(int row, int col) const;
     // The faces joined to `face` through edges by its colour, itself first.
-    std::vector<TavroUtils::Visual::ObjectSequence*> groupOf(
+    eng::KeptVector<TavroUtils::Visual::ObjectSequence*> groupOf(
         TavroUtils::Visual::ObjectSequence& face) const;
     // The same into `group` (emptied first), for the taps: the list keeps its room.
     void groupOf(TavroUtils::Visual::ObjectSequence& face,
-                 std::vector<TavroUtils::Visual::ObjectSequence*>& group) const;
+                 eng::KeptVector<TavroUtils::Visual::ObjectSequence*>& group) const;
 
     static void describe(eng::Describe<RotateGridPoper>& d);
 
@@ -60,7 +60,7 @@ private:
     void turnGridTo(float degrees);
     void collect(TavroUtils::Visual::ObjectSequence& face);
     void join(TavroUtils::Visual::ObjectSequence& face,
-              std::vector<TavroUtils::Visual::ObjectSequence*>& group) const;
+              eng::KeptVector<TavroUtils::Visual::ObjectSequence*>& group) const;
     void pop();
     void fall();
     void putQ();
@@ -70,7 +70,7 @@ private:
     int falling_ = 0;
     float turnAngle_ = 0;
     // Kept for their room: a tap groups faces, every turn orders the cells.
-    std::vector<TavroUtils::Visual::ObjectSequence*> found_;
+    eng::KeptVector<TavroUtils::Visual::ObjectSequence*> found_;
     eng::KeptVector<std::array<int, 2>> fallOrder_;
 };
 

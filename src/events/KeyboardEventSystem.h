@@ -54,8 +54,10 @@ private:
     bool setHeld(eng::KeyCode key, bool held);
     void poll(eng::KeyCode physical, eng::KeyCode reported);
 
-    std::vector<eng::KeyCode> keysToCheck;
-    std::map<eng::KeyCode, bool> _isPressed;
+    eng::KeptVector<eng::KeyCode> keysToCheck;
+    std::map<eng::KeyCode, bool, std::less<eng::KeyCode>,
+             eng::KeptAllocator<std::pair<const eng::KeyCode, bool>>>
+        _isPressed;
     // mapped key -> its substitute, in the order the maps were added
     std::vector<std::pair<eng::KeyCode, eng::KeyCode>> map;
     // What update() polls this frame (copies of the two lists above).

@@ -133,8 +133,8 @@ public:
     T1* getToRight(const T1& cell) const { return getToRight(held(cell)); }
 
     // Every cell, row by row from the top, each row from the left.
-    std::vector<T1*> cells() const {
-        std::vector<T1*> out;
+    eng::KeptVector<T1*> cells() const {
+        eng::KeptVector<T1*> out;
         for (const T2& row : grid)
             for (const auto& cell : row.elements) out.push_back(cell.get());
         return out;
