@@ -13,7 +13,8 @@ DrawList::DrawList(Engine& engine, std::vector<std::string> sortingLayers)
     // Room for a scene's renderers from the start: one that first shows mid-game (a piece
     // revealed by a tap) then allocates nothing.
     entries_.reserve(512);
-    steps_.reserve(4096);
+    steps_.reserve(2048);
+    way_.reserve(64);  // deeper than any scene
     ordered_.reserve(512);
     scratch_.reserve(64);
     merged_.reserve(512);
