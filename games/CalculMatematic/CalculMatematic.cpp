@@ -142,6 +142,7 @@ void CalculMatematic::SetNumbers(int digit) {
         if (slot.display) slot.display->setCurrentChildIndex(digit);
         if (slot.place < BackWell.size()) show(BackWell[slot.place], false);
         slot.empty = false;
+        if (digit == rightDigit(slot.place)) usefulTap();
         break;
     }
 
@@ -202,6 +203,7 @@ eng::Task CalculMatematic::CheckResult() {
         canClick = false;
         show(Robot, true);
         RobotPositions();
+        newPhase(1);
         show(OperationObject, false);
         auto fadeAway = [](const eng::Ref<eng::Object>& object) {
             if (!object) return;
@@ -256,6 +258,7 @@ void CalculMatematic::RobotMove() {
 
 void CalculMatematic::RobotKill() {
     play(pockFXClip);
+    usefulTap();
     if (RobotLife) {
         eng::Transform& bar = RobotLife->transform();
         eng::Vec3 scale = bar.localScale();

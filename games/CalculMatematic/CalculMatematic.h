@@ -74,6 +74,10 @@ public:
 
     static void describe(eng::Describe<CalculMatematic>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+    // The result's digit at a place of the entry: 0 hundreds, 1 tens, 2 units.
+    int rightDigit(std::size_t place) const;
+
 protected:
     void start() override;
 

@@ -157,6 +157,7 @@ void CosmosMathCalculation::judgeFirst(int digit) {
     show(firstResultFOActive, true);
     if (digit == getSumaForFO) {
         eng::log::info("Good Click");
+        usefulTap();
         play(goodFXClip);
         finishGood(factSprites()[0]);
         return;
@@ -173,6 +174,7 @@ void CosmosMathCalculation::judgeSecond(int digit) {
     if (digit == NumberIndexSingleSO) {
         play(goodFXClip);
         eng::log::info("Good Click");
+        usefulTap();
         finishGood(factSprites()[1]);
         return;
     }
@@ -184,8 +186,9 @@ void CosmosMathCalculation::judgeSecond(int digit) {
 
 void CosmosMathCalculation::judgeThird(int digit) {
     if (canClick) {
-        // The tens digit: recorded, not judged.
+        // The tens digit: recorded, not judged (a right one still shows the way is known).
         play(clickFXClip);
+        if (digit == NumberIndexTO / 10) usefulTap();
         if (firstNumberFromThirdOperation_1)
             firstNumberFromThirdOperation_1->setCurrentChildIndex(digit);
         number_1 = 10 * digit;
@@ -200,6 +203,7 @@ void CosmosMathCalculation::judgeThird(int digit) {
     thirdSum = number_1 + number_2;
     if (thirdSum == NumberIndexTO) {
         eng::log::info("Good Click");
+        usefulTap();
         play(goodFXClip);
         finishGood(factSprites()[2]);
         return;

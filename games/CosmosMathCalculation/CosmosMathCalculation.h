@@ -78,6 +78,8 @@ public:
 
     static void describe(eng::Describe<CosmosMathCalculation>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

@@ -107,6 +107,7 @@ void MathDivision::setValue(int digit) {
     if (ObjectSequence* answer = at(RezultatIndex, resIndex)) answer->setCurrentChildIndex(digit);
 
     if (digit == suma) {
+        usefulTap();
         pauseInput();
         eng::log::info("Good Click");
         startTask(wait(eqIndex));

@@ -63,6 +63,8 @@ public:
 
     static void describe(eng::Describe<MathDivision>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

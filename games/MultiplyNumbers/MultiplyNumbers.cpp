@@ -139,6 +139,7 @@ void MultiplyNumbers::NumberClicked(eng::Object& target) {
     if (card == Fact{firstPartBigNumber, secondPartBigNumber, resultPartBigNumber}) {
         canClick = false;
         eng::log::info("GOOD CLICK");
+        usefulTap();
         play(goodFXClip);
         const eng::Vec3 at = revealProduct(target);
         if (goodEffectTemplate) {

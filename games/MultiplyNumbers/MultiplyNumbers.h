@@ -62,6 +62,8 @@ public:
 
     static void describe(eng::Describe<MultiplyNumbers>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

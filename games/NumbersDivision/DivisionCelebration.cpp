@@ -24,6 +24,7 @@ void DivisionCelebration::start() {
     if (!game) return;
     onTap(game->PadCiliders, [this](int) { play(clickFXClip); });
     game->Finished.add(this, &DivisionCelebration::onFinished);
+    game->Answered.add(this, &DivisionCelebration::onAnswered);
     if (continueButton) onTap(*continueButton, [this] { goOn(); });
     if (closeButton) onTap(*closeButton, [this] { goOn(); });
 }
@@ -38,11 +39,13 @@ eng::Task DivisionCelebration::celebrate() {
         if (piece) piece->setActive(false);
     if (celebration) celebration->setActive(true);
     play(cheerFXClip);
+    newPhase(1);
 }
 
 void DivisionCelebration::goOn() {
     if (gameIsDead) return;
     play(clickFXClip);
+    usefulTap();
     win();
 }
 

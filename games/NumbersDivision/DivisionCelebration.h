@@ -36,11 +36,14 @@ public:
 
     static void describe(eng::Describe<DivisionCelebration>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
 private:
     void onFinished();
+    void onAnswered() { usefulTap(); }
     eng::Task celebrate();
     void goOn();
 

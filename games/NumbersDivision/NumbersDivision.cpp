@@ -130,6 +130,7 @@ void NumbersDivision::Calculate(int key) {
         return;
     }
     eng::log::info("Good Answer");
+    Answered.raise();
     // A short reason, held without allocating: an answer is settled after every good one.
     padOff_ = eng::Input::of(engine()).block("division waits");
     startTask(GetRezultat());

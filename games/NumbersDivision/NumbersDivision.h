@@ -44,6 +44,8 @@ public:
 
     // Raised after the sixth good answer, when the robot sets off for its last spot.
     eng::Event<void()> Finished;
+    // Raised with every good answer.
+    eng::Event<void()> Answered;
 
     // Draws every equation and prepares the scene.
     void DoStart();

@@ -152,6 +152,7 @@ void RobotMath::RobotClicked(int index) {
     if (targetNumber == resultBigNumber) {
         canClick = false;
         eng::log::info("GOOD CLICK");
+        usefulTap();
         play(goodFXClip);
         if (resultBigNumber < 10) {
             show(resultPartBigNumbers[0], true);

@@ -59,6 +59,8 @@ public:
 
     static void describe(eng::Describe<RobotMath>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

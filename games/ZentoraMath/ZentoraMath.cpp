@@ -285,6 +285,7 @@ void ZentoraMath::numberClicked(Kind side, int i) {
         ownIndex = i;
         mark(i, side, true);
         play(clickFXClip);
+        usefulTap();  // the first piece of a set
         return;
     }
     const int product = productOf(facts[static_cast<std::size_t>(i)]);
@@ -308,6 +309,7 @@ void ZentoraMath::numberClicked(Kind side, int i) {
         return;
     }
     eng::log::info("GOOD CLICK");
+    usefulTap();
     play(goodFXClip);
     ownIndex = i;
     mark(i, side, true);
@@ -345,6 +347,7 @@ void ZentoraMath::bgClicked(Kind side, int k) {
         ownIndex = k;
         mark(k, side, true);
         play(clickFXClip);
+        usefulTap();  // the first piece of a set
         return;
     }
     const bool leftFact = leftNumberClickIndex != -1;
@@ -357,6 +360,7 @@ void ZentoraMath::bgClicked(Kind side, int k) {
     (leftFact ? canLeftNumberClick : canRightNumberClick) = false;
     revealProduct(fact);
     eng::log::info("GOOD CLICK");
+    usefulTap();
     play(goodFXClip);
     ownIndex = k;
     mark(k, side, true);

@@ -74,6 +74,8 @@ public:
 
     static void describe(eng::Describe<ZentoraMath>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

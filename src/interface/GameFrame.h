@@ -46,6 +46,8 @@ public:
 
     // Says the title from its start, stopping a saying under way; silent without a clip.
     void sayTitle();
+    // How long the spoken title lasts; 0 without a clip.
+    float titleSeconds() const { return voice ? voice->length() : 0; }
 
     static void describe(eng::Describe<GameFrame>& d) {
         d.field("title", &GameFrame::title)

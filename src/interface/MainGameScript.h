@@ -22,6 +22,7 @@
 #include "engine/input/input_block.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "src/interface/RightMove.h"
 
 namespace TavroUtils::GameUtil {
 class LifeHUD;
@@ -35,6 +36,8 @@ class ObjectSequence;
 }
 
 namespace TavroUtils::Interface {
+
+class GameGuide;
 
 class MainGameScript : public eng::Component {
 public:
@@ -50,6 +53,10 @@ public:
 
     // The state die() was called with, once the game has ended.
     std::optional<int> endState() const { return endState_; }
+
+    // The next right move, for the hand that demonstrates it (GameGuide): filled into
+    // `move`, which comes empty, while a move is open; left empty while the game waits.
+    virtual void nextRightMove(RightMove&) {}
 
     static void describe(eng::Describe<MainGameScript>&) {}
 
@@ -98,6 +105,12 @@ protected:
     static void fadeAll(eng::Object& object, float alpha, float seconds,
                         std::vector<eng::Tween>* tweens = nullptr);
 
+    // -- Showing the way (GameGuide) --
+    // A tap that took the game forward: the wait before the hand demonstrates starts again.
+    void usefulTap();
+    // A new phase of the game: its instruction is said, and the wait starts again.
+    void newPhase(int phase);
+
     // -- Draws --
     // The next number of a draw with rules; a draw whose numbers are used up starts over.
     static int draw(::TavroUtils::GameUtil::Randomizer& randomizer);
@@ -105,7 +118,10 @@ protected:
     bool gameIsDead = false;
 
 private:
+    GameGuide* guide();
+
     eng::InputBlock pause_;
+    eng::Ref<GameGuide> guide_;
     // The click is registered when taps are first listened for or clicked, and again after
     // the sounds were started afresh.
     void readyClick();

@@ -1,0 +1,185 @@
+// Every game shows a child who does not read what it wants: its instruction is said on
+// "VOICE" when it starts and when a phase begins, and after 6 s without a useful tap a hand
+// shows the next right move on the real pieces. One row per game: the hand's move, played
+// back through real input, is a right one (the game counts a useful tap and takes no
+// heart), and a useful tap starts the wait again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "src/gameutil/LifeHUD.h"
+#include "src/interface/GameGuide.h"
+#include "src/sound/AudibleSound.h"
+#include "src/sound/SoundManager.h"
+#include "tests/games/play/Winners.h"
+#include "tests/games/support/GameFixture.h"
+
+namespace tavro_test {
+namespace {
+
+using TavroUtils::Interface::GameGuide;
+using TavroUtils::Interface::RightMove;
+
+// The games whose frames already guide the child.
+std::vector<std::string> games() {
+    return {"cap1game1", "cap1game2", "cap1game3", "cap2game1",
+            "cap2game2", "cap2game3", "cap3game1"};
+}
+
+eng::Vec2 screenOf(eng::Vec3 world) {
+    return GameHand::pointOf(world);
+}
+
+class DemonstrationTest : public GameFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    DemonstrationTest() : GameFixture(GetParam()) {}
+
+    GameGuide& guide() {
+        auto* g = engine().findObjectOfType<GameGuide>();
+        if (!g) throw std::logic_error("the game's frame has no guide");
+        return *g;
+    }
+
+    int hearts() {
+        auto* h = engine().findObjectOfType<TavroUtils::GameUtil::LifeHUD>();
+        return h ? h->_currentLifes : -1;
+    }
+
+    // Until the first instruction, said after the title, has ended.
+    void waitForFirstInstruction() {
+        for (int i = 0; i < 8 / STEP && !guide().saying(); ++i) frame();
+        waitOutSaying();
+    }
+    // Until an instruction being said has ended.
+    void waitOutSaying() {
+        for (int i = 0; i < 20 / STEP && guide().saying(); ++i) frame();
+    }
+
+    // The move, played by a finger through the real input path.
+    void play(const RightMove& move) {
+        GameHand& h = hand();
+        eng::Vec3 at;
+        switch (move.kind()) {
+            case RightMove::Kind::Taps:
+                for (std::size_t i = 0; i < move.size(); ++i) {
+                    ASSERT_TRUE(move.pointOf(i, at));
+                    const eng::Vec2 p = screenOf(at);
+                    h.move(p);
+                    h.down(p);
+                    h.frame();
+                    h.up(p);
+                    h.frame();
+                    h.run(0.3f);
+                }
+                break;
+            case RightMove::Kind::Hold: {
+                ASSERT_TRUE(move.pointOf(0, at));
+                const eng::Vec2 p = screenOf(at);
+                h.move(p);
+                h.down(p);
+                h.frame();
+                h.runUntil([&] { return guide().usefulTaps() > taps_; }, move.holdSeconds());
+                h.up(p);
+                h.frame();
+                break;
+            }
+            case RightMove::Kind::Drag: {
+                std::vector<eng::Vec2> points;
+                for (std::size_t i = 0; i < move.size(); ++i) {
+                    ASSERT_TRUE(move.pointOf(i, at));
+                    points.push_back(screenOf(at));
+                }
+                h.trace(points, 12);
+                break;
+            }
+        }
+    }
+
+    int taps_ = 0;
+};
+
+TEST_P(DemonstrationTest, TheInstructionIsSaidAndAfterSixIdleSecondsTheHandShowsARightMove) {
+    GameGuide& g = guide();
+    ASSERT_FALSE(g.instructions.empty());
+    waitForFirstInstruction();
+    EXPECT_GE(plays(GetParam() + "_0"), 1) << "the first instruction is said";
+
+    run(5.5f);
+    EXPECT_FALSE(g.demonstrating()) << "the hand waits 6 s";
+    for (int i = 0; i < 10 / STEP && !g.demonstrating(); ++i) frame();
+    ASSERT_TRUE(g.demonstrating()) << "the hand shows a move after 6 s without a useful tap";
+    EXPECT_GE(plays(GetParam() + "_0"), 2) << "the instruction is said again";
+
+    // The hand's finger goes down on the move's first piece.
+    const RightMove move = g.shownMove();
+    ASSERT_FALSE(move.empty());
+    for (int i = 0; i < 3 / STEP && !g.pressing(); ++i) frame();
+    ASSERT_TRUE(g.pressing());
+    eng::Vec3 first;
+    ASSERT_TRUE(move.pointOf(0, first));
+    EXPECT_LT((g.fingertip() - first).length(), 0.35f);
+
+    // Played as shown, the move is right.
+    const int heartsBefore = hearts();
+    taps_ = g.usefulTaps();
+    ASSERT_NO_FATAL_FAILURE(play(move));
+    run(0.5f);
+    EXPECT_GT(g.usefulTaps(), taps_) << "the shown move takes the game forward";
+    EXPECT_EQ(hearts(), heartsBefore) << "the shown move costs no heart";
+    EXPECT_NE(outcome(), Outcome::Lost);
+    EXPECT_FALSE(g.demonstrating()) << "a useful tap ends the demonstration";
+
+    // The useful tap started the wait again.
+    waitOutSaying();
+    run(5.0f);
+    EXPECT_FALSE(g.demonstrating());
+}
+
+TEST_P(DemonstrationTest, EveryPhasesInstructionIsSaidOnTheVoiceLayerInAWonGame) {
+    const Winner win = winnerFor(GetParam());
+    ASSERT_NE(win, nullptr);
+    const std::size_t phases = guide().instructions.size();
+    win(hand());
+    ASSERT_EQ(outcome(), Outcome::Won);
+    for (std::size_t i = 0; i < phases; ++i)
+        EXPECT_GE(plays(GetParam() + "_" + std::to_string(i)), 1) << "phase " << i;
+    // The instructions play on "VOICE", at the voice volume.
+    using TavroUtils::Sound::SoundManager;
+    const auto layer = SoundManager::getInstance()->getLayerByName(SoundManager::VOICE);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->hasSound(GetParam() + "_0"));
+}
+
+// A set of four taps: the first one, made at 4 s, is useful; the wait starts again from it,
+// and the hand then shows the three taps left.
+class UsefulTapTest : public GameFixture {
+protected:
+    UsefulTapTest() : GameFixture("cap2game1") {}
+};
+
+TEST_F(UsefulTapTest, AUsefulTapStartsTheWaitAgainAndTheHandShowsWhatIsLeft) {
+    auto& g = *engine().findObjectOfType<GameGuide>();
+    for (int i = 0; i < 8 / STEP && !g.saying(); ++i) frame();
+    for (int i = 0; i < 20 / STEP && g.saying(); ++i) frame();
+    run(4);
+    RightMove whole;
+    script().nextRightMove(whole);
+    ASSERT_EQ(whole.size(), 4u);
+    tap(*whole.pieceOf(0));
+    EXPECT_EQ(g.usefulTaps(), 1);
+    run(5);
+    EXPECT_FALSE(g.demonstrating()) << "9 s after the start, 5 s after the useful tap";
+    run(1.25f);
+    ASSERT_TRUE(g.demonstrating());
+    EXPECT_EQ(g.shownMove().size(), 3u);
+    EXPECT_EQ(g.shownMove().pieceOf(0), whole.pieceOf(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DemonstrationTest, ::testing::ValuesIn(games()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace tavro_test
