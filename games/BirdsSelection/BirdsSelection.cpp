@@ -117,6 +117,9 @@ void BirdsSelection::putQ(int digit) {
     if (eng::Object* key = at(numPad, digit); key && punchSmothFX)
         eng::instantiate(punchSmothFX, key->transform().position());
 
+    // A right digit for the place it fills shows the way is known.
+    const int divisor = unitati_active ? 1 : zeci_active ? 10 : 100;
+    if (digit == rezultat / divisor % 10) usefulTap();
     if (unitati_active) {
         unitati_active = false;
         show(at(ResultNumbers, UNITATI), true);

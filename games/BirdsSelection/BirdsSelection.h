@@ -65,6 +65,8 @@ public:
 
     static void describe(eng::Describe<BirdsSelection>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

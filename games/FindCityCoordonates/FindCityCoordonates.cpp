@@ -135,6 +135,7 @@ void FindCityCoordonates::pressDigit(Row row, int index) {
     play(clickFXClip);  // also when the row is taken or the dot still travels
     if (!canClick || !rowFree(row)) return;
     rowFree(row) = false;
+    if (index + 1 == rightDigit(row)) usefulTap();
     const Objects& buttons = row == UNITS ? unitati : row == TENS ? zeci : sute;
     if (clickEffectTemplate && buttons[static_cast<std::size_t>(index)])
         engine().instantiate(clickEffectTemplate,

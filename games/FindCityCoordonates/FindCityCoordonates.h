@@ -72,6 +72,8 @@ public:
 
     static void describe(eng::Describe<FindCityCoordonates>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
@@ -87,6 +89,8 @@ private:
     void clearNumber();
     void freeRows();
     bool& rowFree(Row row);
+    // The asked number's digit for a row.
+    int rightDigit(Row row) const;
 
     TavroUtils::Visual::TimeCalculator timeCalc{1, 0.1f};
     Sfx goodFXClip, badFXClip, clickFXClip;

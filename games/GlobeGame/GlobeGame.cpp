@@ -48,6 +48,7 @@ void GlobeGame::partClicked(GlobeController& globe, int part) {
     play(clickFXClip);  // also while a flight is under way
     if (!globe.isPlayersGlobe || !canClick || !globe.canPartClick) return;
     globe.lightParts(part);
+    usefulTap();
     const int amount =
         static_cast<int>(std::ceil(static_cast<float>(globe.globeNumber) * FRACTIONS[part]));
     const int sender = globe.index();
@@ -82,6 +83,7 @@ void GlobeGame::targetClicked(GlobeController& target) {
                                                : target.transform().position();
     fly(target.greenEffectObjectTemplate, from, target, to, {nullptr, targetIndex, false, 0});
     canClick = false;
+    usefulTap();
 }
 
 eng::Object& GlobeGame::fly(const eng::Template& flying, eng::Vec3 from,

@@ -52,6 +52,8 @@ public:
 
     static void describe(eng::Describe<GlobeGame>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

@@ -129,6 +129,7 @@ void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
     if (!firstSelected) {
         firstSelected = &target;
         target.setSelected(true);
+        usefulTap();
         return;
     }
     Meteor& first = *firstSelected;
@@ -144,6 +145,7 @@ void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
         return;
     }
 
+    usefulTap();
     play(goodFXClip);
     const MeteorPair pair(first, target);
     const eng::Vec3 meeting = TavroUtils::Visual::Geom::getMidPont(first.transform().position(),

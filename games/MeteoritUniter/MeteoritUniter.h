@@ -55,6 +55,8 @@ public:
 
     static void describe(eng::Describe<MeteoritUniter>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

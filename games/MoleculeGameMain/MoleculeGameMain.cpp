@@ -67,6 +67,7 @@ void MoleculeGameMain::GetValue(eng::Object& target) {
     auto* atom = target.getComponent<Atom>();
     if (!molecule || !atom || molecule->object().isDestroying()) return;
     if (atom->nr % 2 == 1) {
+        usefulTap();
         play(goodFXClip);
         ++Asked;
         if (stretchFX) eng::instantiate(stretchFX, molecule->transform().position());

@@ -49,6 +49,8 @@ public:
 
     static void describe(eng::Describe<MoleculeGameMain>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

@@ -130,6 +130,7 @@ void RegionCalc::mapClicked(MathMap& map) {
     if (index < 0) return;
     paintAll(eng::Color::white());
     play(clickClip);
+    usefulTap();
     if (firstStageHint) firstStageHint->setActive(false);
     if (map.sRenderer) map.sRenderer->setColor(CHOSEN);
     if (smallMaps) {
@@ -167,6 +168,7 @@ void RegionCalc::choiceClicked(int index) {
         paintAll(eng::Color::white());
         if (map->calc) map->calc->object().setActive(false);
         eng::log::info("Good click");
+        usefulTap();
         play(goodClip);
         if (currentCalc) currentCalc->setHideResult(false);
         if (BigAnswerTemplate) {
@@ -205,6 +207,7 @@ eng::Task RegionCalc::stageStep() {
     ++solvedMaps;
     if (solvedMaps == static_cast<int>(allMaps.size())) {
         if (secondStageHint) secondStageHint->setActive(true);
+        newPhase(1);
         for (const eng::Ref<MathMap>& map : allMaps)
             if (map)
                 map->object().addComponent<MapMouseEvent>().MouseEvent.add(
@@ -222,6 +225,7 @@ void RegionCalc::highestClicked(MathMap& map) {
     }
     if (indexOf(map) == currentHighestMapIndex) {
         eng::log::info("Good click!");
+        usefulTap();
         map.sRenderer->setColor(FOUND);
         ++currentHighestMapIndex;
         play(clickClip);

@@ -67,6 +67,8 @@ public:
 
     static void describe(eng::Describe<RegionCalc>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

@@ -81,6 +81,7 @@ void RobotGeom::SetGeometricFigure(int robot) {
 
     if (robotSeqIndex == tunNumberIndex) {
         eng::log::info("Good Click");
+        usefulTap();
         if (Tun && i < Robots.size() && Robots[i]) {
             const eng::Vec3 gap = Robots[i]->transform().position() - Tun->transform().position();
             Tun->transform().setEulerAngles(

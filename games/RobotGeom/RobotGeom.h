@@ -54,6 +54,8 @@ public:
 
     static void describe(eng::Describe<RobotGeom>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

@@ -25,8 +25,9 @@ using TavroUtils::Interface::RightMove;
 
 // The games whose frames already guide the child.
 std::vector<std::string> games() {
-    return {"cap1game1", "cap1game2", "cap1game3", "cap2game1",
-            "cap2game2", "cap2game3", "cap3game1"};
+    return {"cap1game1", "cap1game2", "cap1game3", "cap2game1", "cap2game2",
+            "cap2game3", "cap3game1", "cap3game2", "cap3game3", "cap4game1",
+            "cap4game2", "cap4game3", "cap5game1", "cap5game2"};
 }
 
 eng::Vec2 screenOf(eng::Vec3 world) {
@@ -142,6 +143,7 @@ TEST_P(DemonstrationTest, EveryPhasesInstructionIsSaidOnTheVoiceLayerInAWonGame)
     const Winner win = winnerFor(GetParam());
     ASSERT_NE(win, nullptr);
     const std::size_t phases = guide().instructions.size();
+    if (phases < 2) GTEST_SKIP() << "one phase, whose instruction the other test hears";
     win(hand());
     ASSERT_EQ(outcome(), Outcome::Won);
     for (std::size_t i = 0; i < phases; ++i)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/make-sounds into a content folder of its own: a spoken title for every game scene on
-# the game frame and none for a scene without it; a second run makes nothing and says
-# nothing; a changed scene has its title made again, alone.
+# the game frame and none for a scene without it, a spoken instruction for each of the
+# frame's instructions; a second run makes nothing and says nothing; a changed scene has its
+# title and its instructions made again, alone.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 repo_root="$(cd "$here/../.." && pwd)"
@@ -34,6 +35,13 @@ for scene in "$work"/content/scenes/cap*game*.json; do
     # A spoken title lasts a while: more than a quarter of a second of speech.
     length=$(soxi -D "$titles/$name.wav")
     awk -v l="$length" 'BEGIN { exit !(l > 0.25) }' || fail "$name.wav lasts only $length s"
+    said=$(jq -r 'first(.. | objects | select(.template? == "templates/GameFrame.json")
+        | .overrides.instructions? // empty) // [] | length' "$scene")
+    for ((i = 0; i < said; i++)); do
+        phase="$work/content/sounds/phases/${name}_$i.wav"
+        length=$(soxi -D "$phase" 2>&1) || fail "no spoken instruction $i for $name: $length"
+        awk -v l="$length" 'BEGIN { exit !(l > 0.25) }' || fail "${name}_$i.wav lasts only $length s"
+    done
 done
 [ "$framed" -ge 21 ] || fail "only $framed game scenes are on the frame"
 [ "$(ls "$titles" | wc -l)" -eq "$framed" ] || fail "titles: $(ls "$titles")"
@@ -43,5 +51,7 @@ out=$("$make_sounds" "$work/content" 2>&1) || fail "the second run exited $?: $o
 
 touch -d '+1 minute' "$work/content/scenes/cap2game2.json"
 out=$("$make_sounds" "$work/content" 2>&1) || fail "the third run exited $?: $out"
-[ "$out" = "made $titles/cap2game2.wav" ] || fail "a changed scene made: $out"
+expected="made $titles/cap2game2.wav
+made $work/content/sounds/phases/cap2game2_0.wav"
+[ "$out" = "$expected" ] || fail "a changed scene made: $out"
 echo "make-sounds checks passed"
