@@ -160,11 +160,13 @@ eng::Task MathDivision::wait(int answered) {
 
     if (eng::Object* spot = at(RobotPosition, indexPosition); spot && Robot)
         eng::tween::move(*Robot, spot->transform().position(), 1).setEase(eng::Ease::Linear);
-    if (CanClick) invoke("DoStart", 1);
     show(at(layers, layerIndex), false);
     ++layerIndex;
-    co_await eng::wait(2);
+    co_await eng::wait(1);
 
+    // The next question shows as the robot reaches its spot, and the pad takes presses from
+    // that moment on: a digit pressed on a shown question is never dropped.
+    if (CanClick) DoStart();
     resumeInput();
 }
 

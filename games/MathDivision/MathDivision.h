@@ -7,8 +7,8 @@
 // two seconds later shows the next equation; the sixth wins. A wrong digit costs a heart
 // once per digit and question; the last heart loses.
 //
-// For three seconds after a good answer the game's input is paused, so no press arrives
-// while the equation is being cleared.
+// For the two seconds after a good answer the game's input is paused, so no press arrives
+// while the equation is being cleared; the pad opens in the frame the next equation shows.
 
 #include <vector>
 

@@ -35,7 +35,7 @@ protected:
 
     void press(int digit) { tap(*game->padColliders.at(static_cast<std::size_t>(digit))); }
     int wrong() const { return game->suma == 9 ? 8 : game->suma + 1; }
-    // A good answer and the three seconds until the pad takes the next one.
+    // A good answer and the seconds until the pad takes the next one.
     void answerRight() {
         press(game->suma);
         run(3.0f + 2 * STEP);
@@ -176,20 +176,28 @@ TEST_F(MathDivisionTest, AGoodAnswerClearsTheEquationMovesTheRobotAndShowsTheNex
     EXPECT_NEAR(game->Robot->transform().position().x, spot0.x, 1e-3f);
     EXPECT_NEAR(game->Robot->transform().position().y, spot0.y, 1e-3f);
     EXPECT_TRUE(game->operand[1]->activeSelf()) << "the next equation after two seconds";
-    EXPECT_FALSE(padEnabled());
-    run(1.0f);
-    EXPECT_TRUE(padEnabled()) << "the pad takes presses after three seconds";
+    EXPECT_TRUE(padEnabled()) << "the pad takes presses as soon as the equation shows";
 }
 
-TEST_F(MathDivisionTest, APressDuringTheThreeSecondsAfterAGoodAnswerIsNotReceived) {
+TEST_F(MathDivisionTest, APressWhileTheEquationClearsIsNotReceived) {
     press(game->suma);
-    run(2.5f);
+    run(1.5f);
     const int livesBefore = game->lifes->_currentLifes;
     press(game->suma == 1 ? 2 : 1);
     press(game->suma);
     EXPECT_EQ(game->lifes->_currentLifes, livesBefore);
     EXPECT_EQ(game->eqIndex, 1);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "Good Click"), 1);
+}
+
+TEST_F(MathDivisionTest, ARightDigitPressedOnTheNextEquationAsItShowsIsTaken) {
+    press(game->suma);
+    // The first frame in which the next equation is on the screen.
+    while (!game->operand[1]->activeSelf()) frame();
+    press(game->suma);
+    EXPECT_EQ(game->eqIndex, 2) << "the right digit answers the shown equation";
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Good Click"), 2);
+    EXPECT_EQ(plays("good"), 2);
 }
 
 TEST_F(MathDivisionTest, TheFifthGoodAnswerStillPlaysTheGoodClipAndTheSixthWinsWithoutIt) {
