@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -85,7 +86,18 @@ void MultiplyNumbers::start() {
     badFXClip = addSfx(badFX);
     onTap(numbers, [this](int i) { NumberClicked(*numbers[static_cast<std::size_t>(i)]); });
 
-    minNumberToAsk = eng::random().range(1, 7);
+    showWindow(eng::random().range(1, 7));
+
+    usedNumbers.clear();
+    resultInitialPosition0 = positionOf(resultPartBigNumbers[0]);
+    resultInitialPosition1 = positionOf(resultPartBigNumbers[1]);
+    resultInitialPosition2 = positionOf(resultPartBigNumbers[2]);
+    secondNumberInitialPosition = positionOf(secondPartBigNumbers[0]);
+    putQ();
+}
+
+void MultiplyNumbers::showWindow(int lowest) {
+    minNumberToAsk = lowest;
     maxNumberToAsk = minNumberToAsk + 3;
     // Only the window's cards are laid out for the child; the others would cover them.
     for (const eng::Ref<eng::Object>& card : numbers) {
@@ -94,13 +106,31 @@ void MultiplyNumbers::start() {
         auto inWindow = [this](int n) { return n >= minNumberToAsk && n <= maxNumberToAsk; };
         card->setActive(inWindow(f.first) && inWindow(f.second));
     }
+    layOutWindow();
+}
 
-    usedNumbers.clear();
-    resultInitialPosition0 = positionOf(resultPartBigNumbers[0]);
-    resultInitialPosition1 = positionOf(resultPartBigNumbers[1]);
-    resultInitialPosition2 = positionOf(resultPartBigNumbers[2]);
-    secondNumberInitialPosition = positionOf(secondPartBigNumbers[0]);
-    putQ();
+void MultiplyNumbers::layOutWindow() {
+    // The scene places each card by its factors' remainders, so that every window fills the
+    // same four columns and rows; here they are read from lowest factor to highest, first
+    // factors from left to right and second factors from the top down.
+    std::vector<float> columns, rows;
+    for (const eng::Ref<eng::Object>& card : numbers) {
+        if (!card || !card->activeSelf()) continue;
+        const eng::Vec3 p = card->transform().position();
+        if (std::find(columns.begin(), columns.end(), p.x) == columns.end()) columns.push_back(p.x);
+        if (std::find(rows.begin(), rows.end(), p.y) == rows.end()) rows.push_back(p.y);
+    }
+    std::sort(columns.begin(), columns.end());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const eng::Ref<eng::Object>& card : numbers) {
+        if (!card || !card->activeSelf()) continue;
+        const Fact f = parseCardName(card->name());
+        const auto column = static_cast<std::size_t>(f.first - minNumberToAsk);
+        const auto row = static_cast<std::size_t>(f.second - minNumberToAsk);
+        if (column >= columns.size() || row >= rows.size()) continue;
+        const eng::Vec3 p = card->transform().position();
+        card->transform().setPosition({columns[column], rows[row], p.z});
+    }
 }
 
 void MultiplyNumbers::putQ() {

@@ -60,6 +60,10 @@ public:
     eng::KeptVector<std::string> usedNumbers;
     eng::KeptVector<eng::Ref<eng::Object>> alreadyClicked;
 
+    // Shows the cards of the window from `lowest` to `lowest` + 3 and only them, laid out in
+    // columns of the first factor and rows of the second, both from the lowest.
+    void showWindow(int lowest);
+
     static void describe(eng::Describe<MultiplyNumbers>& d);
 
     void nextRightMove(TavroUtils::Interface::RightMove& move) override;
@@ -68,6 +72,7 @@ protected:
     void start() override;
 
 private:
+    void layOutWindow();
     void putQ();
     void NumberClicked(eng::Object& target);
     void GoodEffectDone(TavroUtils::Events::ParticleSystemEvent& target);

@@ -61,24 +61,42 @@ TEST_F(MultiplyNumbersContentTest, EveryCardIsALargeTargetAboveTheBottomEdge) {
     }
 }
 
-// Only the window's sixteen cards are shown; for every window they must not cover each other.
-TEST_F(MultiplyNumbersContentTest, TheCardsOfEveryWindowLieApart) {
-    const auto& numbers = game<MultiplyNumbers>().numbers;
+// Only the window's sixteen cards are shown; for every window they must not cover each other,
+// and they read as a table: first factors growing to the right, second factors downwards.
+TEST_F(MultiplyNumbersContentTest, TheCardsOfEveryWindowLieApartInTheOrderOfTheirFactors) {
+    auto& g = game<MultiplyNumbers>();
     for (int lo = 1; lo <= 7; ++lo) {
+        g.showWindow(lo);
         std::vector<const eng::Object*> shown;
-        for (const auto& card : numbers) {
+        for (const auto& card : g.numbers) {
             const auto f = MultiplyNumbers::parseCardName(card->name());
-            if (f.first >= lo && f.first <= lo + 3 && f.second >= lo && f.second <= lo + 3)
-                shown.push_back(card.get());
+            const bool inWindow =
+                f.first >= lo && f.first <= lo + 3 && f.second >= lo && f.second <= lo + 3;
+            EXPECT_EQ(card->activeSelf(), inWindow) << "window " << lo << ": " << card->name();
+            if (inWindow) shown.push_back(card.get());
         }
         ASSERT_EQ(shown.size(), 16u);
         for (std::size_t i = 0; i < shown.size(); ++i)
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const auto a = MultiplyNumbers::parseCardName(shown[i]->name());
+                const auto b = MultiplyNumbers::parseCardName(shown[j]->name());
                 const eng::Vec3 d =
                     shown[i]->transform().position() - shown[j]->transform().position();
                 EXPECT_TRUE(std::abs(d.x) >= 1.9f || std::abs(d.y) >= 1.7f)
                     << "window " << lo << ": " << shown[i]->name() << " covers "
                     << shown[j]->name();
+                if (a.first == b.first) {
+                    EXPECT_FLOAT_EQ(d.x, 0) << "one column per first factor";
+                } else {
+                    EXPECT_EQ(d.x < 0, a.first < b.first)
+                        << shown[i]->name() << " and " << shown[j]->name();
+                }
+                if (a.second == b.second) {
+                    EXPECT_FLOAT_EQ(d.y, 0) << "one row per second factor";
+                } else {
+                    EXPECT_EQ(d.y > 0, a.second < b.second)
+                        << shown[i]->name() << " and " << shown[j]->name();
+                }
             }
     }
 }
