@@ -107,6 +107,23 @@ TEST_F(NightGolfTest, TheBatFollowsTheDragAndSwingsOnlyAfterTheRelease) {
     EXPECT_FALSE(g().canClick) << "the shot is under way";
 }
 
+TEST_F(NightGolfTest, AReleaseWithoutADragIsNoShot) {
+    // A tap, and a press held still for a second: the question stays open.
+    hand().tap(tavro_test::pathOf(*g().baseballBat));
+    run(0.5f);
+    hand().down(batPoint());
+    run(1);
+    hand().up(batPoint());
+    run(1);
+    EXPECT_TRUE(g().canRotate) << "the bat can still be turned";
+    EXPECT_TRUE(g().canClick);
+    EXPECT_EQ(plays("pop"), 0) << "no swing hit the ball";
+    // The drag after them shoots as ever.
+    swingAt(270);
+    untilJudged(0);
+    EXPECT_EQ(said("GOOD DISTANCE"), 1);
+}
+
 TEST_F(NightGolfTest, ARightAngleIsCaughtAndTheNextQuestionFollowsTwoSecondsLater) {
     ASSERT_EQ(g().cercType, 0);
     swingAt(270);
