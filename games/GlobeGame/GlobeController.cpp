@@ -17,6 +17,8 @@ namespace {
 
 const eng::Color LIT{1.0f, 0.92f, 0.23f, 1.0f};
 const eng::Color UNLIT{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr float PULSE_SCALE = 1.15f;
+constexpr float PULSE_SECONDS = 0.5f;
 // The distance between two shown digits, in the digits' own parent.
 constexpr float DIGIT_SPACING = 0.42f;
 
@@ -58,6 +60,12 @@ void GlobeController::start() {
                     mainScript->partClicked(*this, part);
             });
     }
+    if (globe && globe->children.size() > RED && globe->children[RED])
+        globe->children[RED]->getOrAddComponent<MouseEventSystem>().MouseEvent.add(
+            *this, [this](eng::Object&, MouseEventType type) {
+                if (type == MouseEventType::CLICK && mainScript) mainScript->foreignGlobeClicked();
+            });
+    if (globe) lookScale_ = globe->object().transform().localScale();
     if (selectCollider)
         selectCollider->getOrAddComponent<MouseEventSystem>().MouseEvent.add(
             *this, [this](eng::Object& area, MouseEventType type) {
@@ -119,6 +127,17 @@ void GlobeController::changeOwner(bool toPlayer, int units) {
     if (globe) globe->setCurrentChildIndex(toPlayer ? GREEN : RED);
     globeNumber = std::min(units, MAX_NUMBER);
     drawNumber();
+}
+
+void GlobeController::pulse() {
+    if (!globe) return;
+    eng::Object& look = globe->object();
+    // A pulse cut short by the next starts from the look's own size, so taps never grow it.
+    pulse_.kill();
+    look.transform().setLocalScale(lookScale_);
+    pulse_ = eng::tween::scale(look, lookScale_ * PULSE_SCALE, PULSE_SECONDS / 2)
+                 .setEase(eng::Ease::OutQuad)
+                 .setLoops(2, eng::LoopType::Yoyo);
 }
 
 }  // namespace Games::cap5game2

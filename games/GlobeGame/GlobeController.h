@@ -4,7 +4,8 @@
 // parts choose a quarter, a half or three quarters of the globe to send; the target area,
 // shown while the child chooses where to send, picks this globe as the target.
 //
-// The parts are children of the green look, so a computer's globe shows none.
+// The parts are children of the green look, so a computer's globe shows none; a tap on
+// the red look tells the game, which answers it by pointing at the child's own globes.
 
 #include <array>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/template_ref.h"
+#include "engine/tween/tween.h"
 #include "src/common/GridRows.h"
 #include "src/visual/ObjectSequence.h"
 
@@ -53,12 +55,18 @@ public:
     void showTarget(bool shown);
     // Makes the globe the child's (green) or the computer's (red) with `units`.
     void changeOwner(bool toPlayer, int units);
+    // A short swell of the globe's look, back to its size.
+    void pulse();
 
     static void describe(eng::Describe<GlobeController>& d);
 
 protected:
     void start() override;
     void update() override;
+
+private:
+    eng::Tween pulse_;
+    eng::Vec3 lookScale_{1, 1, 1};
 };
 
 }  // namespace Games::cap5game2

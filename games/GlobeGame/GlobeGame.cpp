@@ -86,6 +86,13 @@ void GlobeGame::targetClicked(GlobeController& target) {
     usefulTap();
 }
 
+void GlobeGame::foreignGlobeClicked() {
+    play(clickFXClip);
+    if (!canClick || isEnd) return;
+    for (const eng::Ref<GlobeController>& g : globeControllers)
+        if (g && g->isPlayersGlobe) g->pulse();
+}
+
 eng::Object& GlobeGame::fly(const eng::Template& flying, eng::Vec3 from,
                             const GlobeController& target, eng::Vec3 to, Flight flight) {
     eng::Object& copy = eng::instantiate(flying, from);

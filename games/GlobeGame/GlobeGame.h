@@ -45,6 +45,9 @@ public:
     // The child's taps, from the globes.
     void partClicked(GlobeController& globe, int part);
     void targetClicked(GlobeController& target);
+    // A tap on a computer's globe while an amount is to be chosen: the moves start from the
+    // child's own globes, so those pulse.
+    void foreignGlobeClicked();
     // The computer's move, every AIMoveTimer seconds.
     void AIMove();
 

@@ -142,6 +142,36 @@ TEST_F(GlobeGameTest, TheChildsAmountIsRoundedUpAndLightsThePartsUpToTheOneTappe
     }
 }
 
+TEST_F(GlobeGameTest, ATapOnAComputersGlobeClicksAndPulsesTheChildsGlobes) {
+    freeze();
+    set(2, true, 6);  // the child holds globes 0 and 2, the computer globe 1
+    eng::Object& red = *globe(1).globe->CurrentChild();
+    auto size = [&](int i) { return globe(i).globe->object().transform().localScale().x; };
+    const float rest = size(0);
+    const int clicks = plays("click");
+    const int units = globe(1).globeNumber;
+
+    tap(red);
+    run(0.2f);
+    EXPECT_EQ(plays("click"), clicks + 1) << "the tap is heard";
+    EXPECT_GT(size(0), rest * 1.05f) << "the child's globes swell";
+    EXPECT_GT(size(2), rest * 1.05f);
+    EXPECT_FLOAT_EQ(size(1), rest) << "the computer's globe stays as it is";
+    // Tapped again mid-pulse, the swell starts over from the globe's own size.
+    tap(red);
+    run(1);
+    EXPECT_FLOAT_EQ(size(0), rest) << "and settles back";
+    EXPECT_FLOAT_EQ(size(2), rest);
+    EXPECT_EQ(globe(1).globeNumber, units);
+    EXPECT_TRUE(idle()) << "nothing is chosen or sent";
+    EXPECT_EQ(flying(), 0);
+
+    // While a target is to be chosen, the same tap picks the globe as the target.
+    tapPart(0, 1);
+    tapTarget(1);
+    EXPECT_EQ(flying(), 1);
+}
+
 TEST_F(GlobeGameTest, AttacksAndReinforcementsFollowTheTableOfCases) {
     freeze();
     const struct {
