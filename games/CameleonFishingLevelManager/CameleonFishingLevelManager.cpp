@@ -53,6 +53,7 @@ eng::Task CameleonFishingLevelManager::nextLevelLater() {
 }
 
 void CameleonFishingLevelManager::onSound(int type) {
+    if (type != 0) usefulTap();  // a line started, a good thing collected, the fish caught
     if (type == CameleonTongue::SOUND_LINE_STARTED) {
         click();
         return;

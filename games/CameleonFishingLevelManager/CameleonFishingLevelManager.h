@@ -33,6 +33,8 @@ public:
 
     static void describe(eng::Describe<CameleonFishingLevelManager>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

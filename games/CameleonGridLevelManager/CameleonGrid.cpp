@@ -207,6 +207,7 @@ bool CameleonGrid::step(Step direction) {
     const std::array<eng::Vec3, 4> ends = {eng::Vec3{0, fix, 0}, eng::Vec3{-fix, 0, 0},
                                            eng::Vec3{0, -fix, 0}, eng::Vec3{fix, 0, 0}};
     isMoving = true;
+    Stepped.raise();
     eng::tween::localMove(*cameleonPlacement, ends[static_cast<std::size_t>(direction)], moveSpeed)
         .setEase(eng::Ease::Linear)
         .onComplete([this] { stepDone(); });

@@ -39,6 +39,8 @@ public:
 
     eng::Event<void(int)> LevelDone;
     eng::Event<void(int)> DoSound;
+    // A step taken (no zap): the game goes forward.
+    eng::Event<void()> Stepped;
     eng::Template popcornEffectTemplate;
     eng::Template fieldEffectTemplate;
     eng::Ref<TavroUtils::GameUtil::GridRep> grid;
@@ -68,6 +70,9 @@ public:
     // The row and column of a tile's name ("prefix_2_3" gives (2, 3)); none for a name
     // without them.
     static std::optional<TavroUtils::GameUtil::GridPoint> tileOf(const std::string& name);
+    // The neighbouring tile of the next step towards the nearest popcorn (or paint bucket,
+    // when no popcorn can be reached without a zap); null when there is none.
+    eng::Object* nextTile() const;
     // Nothing of the level answers any more: after the game has ended.
     void freeze();
 

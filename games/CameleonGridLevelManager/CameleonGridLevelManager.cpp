@@ -37,6 +37,7 @@ void CameleonGridLevelManager::showLevel() {
     if (!level) return;
     level->LevelDone.add(this, &CameleonGridLevelManager::onLevelDone);
     level->DoSound.add(this, &CameleonGridLevelManager::onSound);
+    level->Stepped.add(this, &CameleonGridLevelManager::onStepped);
     level->object().setActive(true);
 }
 

@@ -35,6 +35,8 @@ public:
 
     static void describe(eng::Describe<CameleonGridLevelManager>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
@@ -42,6 +44,7 @@ private:
     void showLevel();
     void onLevelDone(int index);
     void onSound(int type);
+    void onStepped() { usefulTap(); }
 };
 
 }  // namespace Games::cap6game1

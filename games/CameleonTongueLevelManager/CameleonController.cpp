@@ -120,6 +120,7 @@ void CameleonController::onTipEntered(ColliderEventSystem&, eng::Collider2D& oth
         attachedSpring = other.object().getComponent<eng::SpringJoint2D>();
         if (attachedSpring) attachedSpring->setEnabled(true);
         holdTip(other.object());
+        if (mainScript) mainScript->caughtPiece(other.object());
     } else if (named(other, "circle")) {
         holdTip(other.object());
         tongueTopSpring->setConnectedAnchor(tongueTop->transform().position().xy());

@@ -4,7 +4,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/kept_blocks.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/registry.h"
 #include "engine/core/template_ref.h"
 
@@ -22,12 +25,17 @@ public:
     eng::Template goodEffectTemplate;
 
     void MakeSound(int index) { DoSound.raise(index); }
+    // The tongue caught a piece that it pulls (wood or the disc): the child made a move.
+    eng::Event<void()> Caught;
+    void caughtPiece(eng::Object& piece);
+    bool wasCaught(const eng::Object& piece) const;
     // Spawns the good effect there; LevelDone(0) follows once it has ended.
     void EndLevel(eng::Vec3 goodEffectPosition);
 
     static void describe(eng::Describe<CameleonTongueGame>& d);
 
 private:
+    eng::KeptVector<eng::Ref<eng::Object>> caught_;
     void onEffectDone(TavroUtils::Events::ParticleSystemEvent& effect);
 };
 

@@ -34,6 +34,7 @@ void CameleonTongueLevelManager::showLevel() {
     currentLevel = copy.getComponent<CameleonTongueGame>();
     currentLevel->LevelDone.add(this, &CameleonTongueLevelManager::onLevelDone);
     currentLevel->DoSound.add(this, &CameleonTongueLevelManager::onSound);
+    currentLevel->Caught.add(this, &CameleonTongueLevelManager::onCaught);
     copy.setActive(true);
 }
 

@@ -29,6 +29,8 @@ public:
 
     static void describe(eng::Describe<CameleonTongueLevelManager>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
@@ -36,6 +38,7 @@ private:
     void showLevel();
     void onLevelDone(int index);
     void onSound(int type);
+    void onCaught() { usefulTap(); }
 
     Sfx clickFXClip, goodFXClip;
 };

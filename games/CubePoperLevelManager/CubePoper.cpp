@@ -15,6 +15,7 @@ void CubePoper::describe(eng::Describe<CubePoper>& d) {
     d.field("goodEffectTemplate", &CubePoper::goodEffectTemplate)
         .field("poofEffectTemplate", &CubePoper::poofEffectTemplate)
         .field("cubesToClick", &CubePoper::cubesToClick)
+        .field("solution", &CubePoper::solution)
         .field("mainCube", &CubePoper::mainCube)
         .field("mainCubeBody", &CubePoper::mainCubeBody)
         .field("finishCubeCollider", &CubePoper::finishCubeCollider)
@@ -40,6 +41,8 @@ void CubePoper::onBlock(eng::Object& block, MouseEventType type) {
     if (poofEffectTemplate)
         eng::engine().instantiate(poofEffectTemplate, block.transform().position(), &object());
     DoSound.raise(2);
+    for (const eng::Ref<eng::Object>& right : solution)
+        if (right.get() == &block) RightPop.raise();
     eng::engine().destroy(block);
 }
 

@@ -30,6 +30,11 @@ public:
     eng::Template goodEffectTemplate;
     eng::Template poofEffectTemplate;
     eng::KeptVector<eng::Ref<eng::Object>> cubesToClick;
+    // The blocks that win the level when popped in this order, one at a time, each once
+    // the cube is at rest again: what the demonstrating hand shows.
+    eng::KeptVector<eng::Ref<eng::Object>> solution;
+    // A block of the solution popped.
+    eng::Event<void()> RightPop;
     // Faces: 0 waiting, 1 and 2 sad, 3 and 4 happy.
     eng::Ref<TavroUtils::Visual::ObjectSequence> mainCube;
     eng::Ref<eng::Rigidbody2D> mainCubeBody;

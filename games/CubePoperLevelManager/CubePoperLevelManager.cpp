@@ -39,6 +39,7 @@ void CubePoperLevelManager::showLevel() {
     if (!level) return;
     level->LevelDone.add(this, &CubePoperLevelManager::onLevelDone);
     level->DoSound.add(this, &CubePoperLevelManager::onSound);
+    level->RightPop.add(this, &CubePoperLevelManager::onRightPop);
     level->object().setActive(true);
 }
 

@@ -30,6 +30,8 @@ public:
 
     static void describe(eng::Describe<CubePoperLevelManager>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
@@ -37,6 +39,7 @@ private:
     void showLevel();
     void onLevelDone(int index);
     void onSound(int type);
+    void onRightPop() { usefulTap(); }
 };
 
 }  // namespace Games::cap6game5

@@ -136,6 +136,8 @@ void GolfInTheNight::onBatExited(ColliderEventSystem&, eng::Collider2D& other) {
 void GolfInTheNight::releaseBat() {
     eng::Transform& bat = baseballBat->transform();
     baseballBatZCoordBeforeRelease = bat.localEulerAngles().z;
+    if (judgeAngle(cercType, wordingIndex(), baseballBatZCoordBeforeRelease) == Landing::Right)
+        usefulTap();
     highlight1->setParent(baseballBat->parent(), true);
     highlight2->setParent(baseballBat->parent(), true);
 

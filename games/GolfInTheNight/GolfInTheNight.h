@@ -77,6 +77,8 @@ public:
 
     static void describe(eng::Describe<GolfInTheNight>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 

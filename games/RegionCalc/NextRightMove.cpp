@@ -14,7 +14,9 @@ void RegionCalc::nextRightMove(TavroUtils::Interface::RightMove& move) {
                 move.tap(&allMaps[static_cast<std::size_t>(i)]->object());
         return;
     }
-    if (MathMap* map = currentSelected.get()) {
+    // The chosen region, while it waits for its result (a solved one stays chosen).
+    if (MathMap* map = currentSelected.get();
+        map && map->calc && map->calc->object().activeSelf()) {
         const int index = indexOf(*map);
         if (index < 0) return;
         const int right = regionCalcs[static_cast<std::size_t>(index)].nr3;

@@ -87,6 +87,7 @@ void RobotMagnet::onColorButton(int k) {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]) setAlpha(*buttons[i], static_cast<int>(i) == k ? 0.5f : 1.0f);
     DoSound.raise(SOUND_CLICK);
+    if (magnetColor() != k) Steered.raise();
     push(magnetColor() == k ? LEFT : RIGHT);
 }
 
@@ -94,6 +95,7 @@ void RobotMagnet::onArrow(int index) {
     if (!canClick) return;
     eng::log::info(index == 0 ? "up" : "down");
     DoSound.raise(SOUND_CLICK);
+    Steered.raise();
     push(index == 0 ? UP : DOWN);
 }
 

@@ -29,6 +29,8 @@ public:
 
     eng::Event<void()> LevelDone;
     eng::Event<void(int)> DoSound;
+    // The robot sent right, up or down: the game goes forward.
+    eng::Event<void()> Steered;
     // The first pushes up, any other down.
     std::vector<eng::Ref<eng::Object>> androidButtons;
     eng::Template goodEffectTemplate;
@@ -46,6 +48,9 @@ public:
     bool canClick = false;
     int colorClickedIndex = -1;
 
+    // The button of the next right move: the colour that pulls the robot right while it does
+    // not go that way, an arrow while it stands stuck; null while it moves.
+    eng::Object* nextButton() const;
     // Switches the magnet between its two colours.
     void changeMagnetColor();
 

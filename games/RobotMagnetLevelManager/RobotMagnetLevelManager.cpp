@@ -23,6 +23,7 @@ void RobotMagnetLevelManager::start() {
     if (!currentLevel) return;
     currentLevel->LevelDone.add(this, &RobotMagnetLevelManager::onLevelDone);
     currentLevel->DoSound.add(this, &RobotMagnetLevelManager::onDoSound);
+    currentLevel->Steered.add(this, &RobotMagnetLevelManager::onSteered);
 }
 
 void RobotMagnetLevelManager::onLevelDone() {

@@ -21,12 +21,15 @@ public:
 
     static void describe(eng::Describe<RobotMagnetLevelManager>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
 private:
     void onLevelDone();
     void onDoSound(int type);
+    void onSteered() { usefulTap(); }
 
     Sfx clickFXClip, goodFXClip;
 };

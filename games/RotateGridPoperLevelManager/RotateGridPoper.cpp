@@ -101,6 +101,7 @@ void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
     }
     canClick = false;
     DoSound.raise(1);
+    Moved.raise();
     pop();
     fall();
 }
@@ -134,6 +135,7 @@ void RotateGridPoper::onButton(int index) {
     DoSound.raise(2);
     if (!canClick || !grid) return;
     canClick = false;
+    Moved.raise();
     const float turn = index == 0 ? 90.0f : -90.0f;
     turnAngle_ = grid->transform().localEulerAngles().z;
     eng::tween::to(

@@ -27,6 +27,8 @@ class RotateGridPoper : public eng::Component {
 public:
     eng::Event<void(int)> LevelDone;
     eng::Event<void(int)> DoSound;
+    // A group popped or the grid turned: the game goes forward.
+    eng::Event<void()> Moved;
     eng::Ref<TavroUtils::GameUtil::GridRep> grid;
     eng::KeptVector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFaces;
     eng::KeptVector<eng::Ref<eng::Object>> buttons;

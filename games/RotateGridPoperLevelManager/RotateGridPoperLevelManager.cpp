@@ -40,6 +40,7 @@ void RotateGridPoperLevelManager::showLevel() {
     if (!level) return;
     level->LevelDone.add(this, &RotateGridPoperLevelManager::onLevelDone);
     level->DoSound.add(this, &RotateGridPoperLevelManager::onSound);
+    level->Moved.add(this, &RotateGridPoperLevelManager::onMoved);
     level->object().setActive(true);
 }
 

@@ -29,6 +29,8 @@ public:
 
     static void describe(eng::Describe<RotateGridPoperLevelManager>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
@@ -36,6 +38,10 @@ private:
     void showLevel();
     void onLevelDone(int index);
     void onSound(int type);
+    void onMoved() { usefulTap(); }
+
+    // Kept for its room: the faces of a group, while a move is looked for.
+    eng::KeptVector<TavroUtils::Visual::ObjectSequence*> group_;
 };
 
 }  // namespace Games::cap6game6

@@ -45,8 +45,11 @@ void StarCatcher::start() {
     for (const eng::Ref<eng::Object>& button : buttons)
         if (button)
             button->getOrAddComponent<MouseEventSystem>().MouseEvent.add(
-                *this, [this](eng::Object&, MouseEventType type) {
-                    if (type == MouseEventType::DOWN && !gameIsDead) play(click);
+                *this, [this](eng::Object& pressed, MouseEventType type) {
+                    if (type != MouseEventType::DOWN || gameIsDead) return;
+                    play(click);
+                    float held = 0;
+                    if (&pressed == nextButton(held)) usefulTap();
                 });
     if (rocket) rocket->RocketCharTriggered.add(this, &StarCatcher::onTriggered);
 }
@@ -62,6 +65,7 @@ void StarCatcher::onTriggered(TavroUtils::Characters::RocketChar&, eng::Collider
         caughtMarks[static_cast<std::size_t>(caught)])
         setAlpha(*caughtMarks[static_cast<std::size_t>(caught)], 1);
     ++caught;
+    usefulTap();
     play(good);
     eng::log::info("Star caught");
     if (caught == static_cast<int>(stars.size())) startTask(winSoon());

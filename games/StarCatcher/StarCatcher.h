@@ -36,10 +36,15 @@ public:
 
     static void describe(eng::Describe<StarCatcher>& d);
 
+    void nextRightMove(TavroUtils::Interface::RightMove& move) override;
+
 protected:
     void start() override;
 
 private:
+    // The button of the next right move: the arrow towards a star left, held for `held`
+    // seconds, or the jump once the rocket stands under it; null when no star is left.
+    eng::Object* nextButton(float& held) const;
     void onTriggered(TavroUtils::Characters::RocketChar& who, eng::Collider2D& other);
     eng::Task winSoon();
 

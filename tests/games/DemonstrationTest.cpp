@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,23 @@ namespace {
 using TavroUtils::Interface::GameGuide;
 using TavroUtils::Interface::RightMove;
 
-// The games whose frames already guide the child.
 std::vector<std::string> games() {
-    return {"cap1game1", "cap1game2", "cap1game3", "cap2game1", "cap2game2",
-            "cap2game3", "cap3game1", "cap3game2", "cap3game3", "cap4game1",
-            "cap4game2", "cap4game3", "cap5game1", "cap5game2"};
+    return scenesWithWinners();
+}
+
+// The games whose frames say more than one instruction.
+std::vector<std::string> gamesWithPhases() {
+    std::vector<std::string> found;
+    for (const std::string& scene : games()) {
+        std::ifstream in(std::filesystem::path(TAVRO_SOURCE_DIR) / "content/scenes" /
+                         (scene + ".json"));
+        const auto doc = nlohmann::json::parse(in);
+        for (const auto& object : doc["objects"])
+            if (object.value("template", "") == "templates/GameFrame.json" &&
+                object["overrides"].value("instructions", nlohmann::json::array()).size() > 1)
+                found.push_back(scene);
+    }
+    return found;
 }
 
 eng::Vec2 screenOf(eng::Vec3 world) {
@@ -139,20 +154,40 @@ TEST_P(DemonstrationTest, TheInstructionIsSaidAndAfterSixIdleSecondsTheHandShows
     EXPECT_FALSE(g.demonstrating());
 }
 
-TEST_P(DemonstrationTest, EveryPhasesInstructionIsSaidOnTheVoiceLayerInAWonGame) {
-    const Winner win = winnerFor(GetParam());
-    ASSERT_NE(win, nullptr);
-    const std::size_t phases = guide().instructions.size();
-    if (phases < 2) GTEST_SKIP() << "one phase, whose instruction the other test hears";
-    win(hand());
-    ASSERT_EQ(outcome(), Outcome::Won);
-    for (std::size_t i = 0; i < phases; ++i)
-        EXPECT_GE(plays(GetParam() + "_" + std::to_string(i)), 1) << "phase " << i;
-    // The instructions play on "VOICE", at the voice volume.
+// Following the hand through a game's first phase reaches its second: the second
+// instruction is said on "VOICE", and the hand shows a right move of the new phase.
+class NextPhaseTest : public DemonstrationTest {};
+
+TEST_P(NextPhaseTest, FollowingTheHandReachesTheNextPhaseWhoseInstructionIsSaid) {
+    GameGuide& g = guide();
+    ASSERT_GE(g.instructions.size(), 2u);
+    const double giveUp = engine().time().now() + 180;
+    while (g.phase() == 0 && outcome() == Outcome::Playing && engine().time().now() < giveUp) {
+        RightMove move;
+        script().nextRightMove(move);
+        if (move.empty()) {
+            frame();
+            continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(play(move));
+    }
+    ASSERT_EQ(g.phase(), 1);
+    frame();
+    EXPECT_GE(plays(GetParam() + "_1"), 1) << "the second instruction is said";
     using TavroUtils::Sound::SoundManager;
-    const auto layer = SoundManager::getInstance()->getLayerByName(SoundManager::VOICE);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->hasSound(GetParam() + "_0"));
+    const auto voice = SoundManager::getInstance()->getLayerByName(SoundManager::VOICE);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(voice->hasSound(GetParam() + "_1")) << "on the voice layer";
+
+    waitOutSaying();
+    for (int i = 0; i < 12 / STEP && !g.demonstrating(); ++i) frame();
+    ASSERT_TRUE(g.demonstrating()) << "the hand shows the new phase's move";
+    const RightMove move = g.shownMove();
+    taps_ = g.usefulTaps();
+    ASSERT_NO_FATAL_FAILURE(play(move));
+    run(0.5f);
+    EXPECT_GT(g.usefulTaps(), taps_);
+    EXPECT_NE(outcome(), Outcome::Lost);
 }
 
 // A set of four taps: the first one, made at 4 s, is useful; the wait starts again from it,
@@ -181,6 +216,8 @@ TEST_F(UsefulTapTest, AUsefulTapStartsTheWaitAgainAndTheHandShowsWhatIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DemonstrationTest, ::testing::ValuesIn(games()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Games, NextPhaseTest, ::testing::ValuesIn(gamesWithPhases()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
