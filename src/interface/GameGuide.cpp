@@ -77,6 +77,8 @@ void GameGuide::start() {
 
 eng::Task GameGuide::sayFirstInstruction(float after) {
     co_await eng::endOfFrame();
+    // Registered now, with the title, so that saying one later registers nothing.
+    for (std::size_t i = 0; i < voices_.size(); ++i) registerVoice(i);
     if (after > 0) co_await eng::wait(after + 0.3f);
     if (phase_ == 0 && !firstSaid_) say(0);
     firstSaid_ = true;
@@ -88,14 +90,20 @@ void GameGuide::say(int phase) {
     if (!voice) return;
     if (game_ && game_->endState()) return;  // the sounds were stopped for the outro
     const auto sounds = SoundManager::getInstance();
-    const auto layer = sounds->getLayerByName(SoundManager::VOICE);
     if (auto* settings = ::TavroUtils::Data::SettingsFactory::Settings())
-        layer->setVolume(settings->voiceVolume());
-    // A manager made since (every game resets it when it starts) holds the clip no more.
-    auto& spoken = spoken_[static_cast<std::size_t>(phase)];
-    if (!spoken || !layer->hasSound(spoken)) spoken = sounds->addSound(voice, layer);
+        sounds->getLayerByName(SoundManager::VOICE)->setVolume(settings->voiceVolume());
+    registerVoice(static_cast<std::size_t>(phase));
     if (saying_) saying_->Stop();
-    saying_ = sounds->Play(spoken, sounds->DefaultObject(), true);
+    saying_ = sounds->Play(spoken_[static_cast<std::size_t>(phase)], sounds->DefaultObject(), true);
+}
+
+void GameGuide::registerVoice(std::size_t phase) {
+    if (!voices_[phase]) return;
+    const auto sounds = SoundManager::getInstance();
+    const auto layer = sounds->getLayerByName(SoundManager::VOICE);
+    // A manager made since (every game resets it when it starts) holds the clip no more.
+    auto& spoken = spoken_[phase];
+    if (!spoken || !layer->hasSound(spoken)) spoken = sounds->addSound(voices_[phase], layer);
 }
 
 bool GameGuide::saying() const {

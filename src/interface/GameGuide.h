@@ -77,6 +77,8 @@ private:
     // After the title, which the frame says at the end of the first frame.
     eng::Task sayFirstInstruction(float after);
     void say(int phase);
+    // The phase's clip on the current sound manager's "VOICE" layer.
+    void registerVoice(std::size_t phase);
     bool waitCounts();
     void showHand(bool shown);
     // Places the hand for the demonstration's time `t`; false once it is over.
