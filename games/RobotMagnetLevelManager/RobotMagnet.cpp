@@ -39,6 +39,7 @@ void RobotMagnet::describe(eng::Describe<RobotMagnet>& d) {
         .field("robotRocket", &RobotMagnet::robotRocket)
         .field("robotBody", &RobotMagnet::robotBody)
         .field("buttons", &RobotMagnet::buttons)
+        .field("robotColors", &RobotMagnet::robotColors)
         .field("buildings", &RobotMagnet::buildings)
         .field("badRobot", &RobotMagnet::badRobot)
         .field("magnet", &RobotMagnet::magnet)
@@ -86,6 +87,9 @@ void RobotMagnet::onColorButton(int k) {
     colorClickedIndex = k;
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]) setAlpha(*buttons[i], static_cast<int>(i) == k ? 0.5f : 1.0f);
+    auto* look = robot ? robot->getComponent<eng::SpriteRenderer>() : nullptr;
+    if (look && k >= 0 && k < static_cast<int>(robotColors.size()))
+        look->setColor(robotColors[static_cast<std::size_t>(k)]);
     DoSound.raise(SOUND_CLICK);
     if (magnetColor() != k) Steered.raise();
     push(magnetColor() == k ? LEFT : RIGHT);

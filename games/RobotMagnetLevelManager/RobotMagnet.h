@@ -40,6 +40,8 @@ public:
     eng::Ref<eng::Rigidbody2D> robotBody;
     // Button k stands for magnet colour k.
     std::vector<eng::Ref<eng::Object>> buttons;
+    // The robot's tint once colour k is chosen, so that the child sees which it carries.
+    std::vector<eng::Color> robotColors;
     std::vector<eng::Ref<eng::Object>> buildings;
     eng::Ref<eng::Object> badRobot;
     eng::Ref<TavroUtils::Visual::ObjectSequence> magnet;

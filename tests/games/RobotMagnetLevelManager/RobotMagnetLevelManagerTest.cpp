@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/RobotMagnetLevelManager/RobotMagnetLevelManager.h"
 #include "tests/games/support/GameFixture.h"
 
@@ -107,6 +108,24 @@ TEST_F(RobotMagnetTest, TheOtherColourPullsRightAndTheArrowsPushUpAndDown) {
     EXPECT_LT(velocity().y, -1);
     EXPECT_NEAR(std::fmod(facing() + 360, 360), 270, 0.5f);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "down"));
+}
+
+TEST_F(RobotMagnetTest, TheRobotTakesTheColourChosenAndTheArrowsLeaveIt) {
+    ASSERT_EQ(level->robotColors.size(), 2u) << "a tint for each colour button";
+    EXPECT_NE(level->robotColors[0], level->robotColors[1]);
+    auto tint = [&] { return level->robot->getComponent<eng::SpriteRenderer>()->color(); };
+    const eng::Color before = tint();
+    EXPECT_NE(before, level->robotColors[0]);
+    EXPECT_NE(before, level->robotColors[1]);
+    for (const int colour : {1, 0, 1}) {
+        placeRobot({-3, 0});
+        choose(colour);
+        frame();
+        EXPECT_EQ(tint(), level->robotColors[static_cast<std::size_t>(colour)]) << colour;
+    }
+    arrow(0);
+    frame();
+    EXPECT_EQ(tint(), level->robotColors[1]) << "steering keeps the colour";
 }
 
 TEST_F(RobotMagnetTest, ABumpPullsTheRobotRightAgainUnlessItHasTheMagnetsColour) {
