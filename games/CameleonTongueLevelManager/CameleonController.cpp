@@ -1,5 +1,7 @@
 #include "games/CameleonTongueLevelManager/CameleonController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -7,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "games/CameleonTongueLevelManager/CameleonTongueGame.h"
-#include "src/common/PlacementExtension.h"
 #include "src/common/TAVROCam.h"
 #include "src/visual/Geom.h"
 
@@ -68,8 +69,17 @@ void CameleonController::update() {
     } else if (input.buttonDown(0) && !isMouseDown) {
         shoot(input.pointerPosition());
     } else {
-        PlacementExtension::LookAt2D(object().transform(), tongueTop->transform());
+        lookTowards(tongueTop->transform().position());
     }
+}
+
+void CameleonController::lookTowards(eng::Vec3 point) {
+    // The head turns about the mouth; turned further than this it would leave the body, so
+    // it only tilts towards the tip, and the tongue alone reaches the rest of the way.
+    const eng::Vec3 from = object().transform().position();
+    const float degrees = std::atan2(point.y - from.y, point.x - from.x) * eng::RAD_TO_DEG;
+    object().transform().setRotation(
+        eng::Quat::angleAxisZ(std::clamp(degrees, MIN_HEAD_TILT, MAX_HEAD_TILT)));
 }
 
 void CameleonController::shoot(eng::Vec2 screenPoint) {
@@ -82,7 +92,7 @@ void CameleonController::shoot(eng::Vec2 screenPoint) {
                                     : eng::Camera::main();
     eng::Vec3 point = camera->screenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     point.z = 0;
-    PlacementExtension::LookAt2D(object().transform(), point);
+    lookTowards(point);
     tongueTopBody->setBodyType(eng::RigidbodyType2D::Dynamic);
     if (mainScript) mainScript->MakeSound(2);
     TavroUtils::Visual::Geom::launchObj(*tongueTopBody, tongueTop->transform().position(), point,

@@ -3,7 +3,8 @@
 // trigger body) towards the pressed point; the tip bounces back off "bg" and "metal"
 // (pushing the metal), sticks to "wood" and the disc "CD" (enabling their spring joints,
 // which pull them), and hooks onto rings ("circle"); letting go pulls the tongue back and
-// lets go of what it held. The level is won once, when the disc touches the chameleon.
+// lets go of what it held. The level is won once, when the disc touches the chameleon. The
+// head tilts towards the tip but stays on the body wherever the tip goes.
 
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     float shrinkSpeed = 0.1f;
     float tongueGrowSpeed = 5;
     float maxTongueDistance = 20;
+    // How far the head tilts down and up towards the tip (degrees), staying on the body.
+    static constexpr float MIN_HEAD_TILT = -30, MAX_HEAD_TILT = 40;
     bool canClick = true;
     bool isMouseDown = false;
     bool isShrinking = false;
@@ -49,6 +52,7 @@ protected:
 
 private:
     void shoot(eng::Vec2 screenPoint);
+    void lookTowards(eng::Vec3 point);
     void pullBack(float seconds);
     void holdTip(eng::Object& holder);
     void onTipEntered(TavroUtils::Events::ColliderEventSystem& sender, eng::Collider2D& other);

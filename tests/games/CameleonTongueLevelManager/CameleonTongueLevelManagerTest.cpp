@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -76,6 +78,28 @@ TEST_F(ChameleonTongueTest, TheTipSticksToTheDiscWhichIsPulledInAndTheLevelEndsO
     ASSERT_TRUE(hand().runUntil([&] { return g().currentLevelIndex == 1; }, 4))
         << "after the effect";
     EXPECT_EQ(level().name(), "Level2");
+}
+
+TEST_F(ChameleonTongueTest, TheHeadStaysOnTheBodyWhileTheTonguePullsTheDiscIn) {
+    eng::Object& disc = piece("CD");
+    eng::Object& head = *piece("cameleonHead").find("HeadLook");
+    const eng::Vec3 body = piece("cameleonBody").transform().position();
+    const float rest = (head.transform().position() - body).length();
+    const eng::Vec2 at = on("CD");
+    press(at);
+    float farthest = rest;
+    // Pulled from the right down onto the chameleon's body, the tip ends below the mouth.
+    while (disc.activeSelf() && engine().time().now() < 10) {
+        frame();
+        farthest = std::max(farthest, (head.transform().position() - body).length());
+        const float tilt = chameleon().transform().eulerAngles().z;
+        const float signedTilt = tilt > 180 ? tilt - 360 : tilt;
+        ASSERT_GE(signedTilt, CameleonController::MIN_HEAD_TILT - 0.01f);
+        ASSERT_LE(signedTilt, CameleonController::MAX_HEAD_TILT + 0.01f);
+    }
+    ASSERT_FALSE(disc.activeSelf()) << "the disc reached the chameleon";
+    EXPECT_LT(farthest, rest + 0.6f) << "the head never left the body";
+    release(at);
 }
 
 TEST_F(ChameleonTongueTest, APressWhileTheTongueFliesStartsNoSecondShot) {
