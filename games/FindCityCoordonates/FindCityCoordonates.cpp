@@ -14,6 +14,10 @@ void show(const eng::Ref<eng::Object>& object, bool on) {
     if (object) object->setActive(on);
 }
 
+const eng::Color CELL_RIGHT{0.4f, 0.85f, 0.45f, 1};
+const eng::Color CELL_WRONG{0.95f, 0.3f, 0.3f, 1};
+const eng::Color CELL_PLAIN{1, 1, 1, 1};
+
 }  // namespace
 
 void FindCityCoordonates::describe(eng::Describe<FindCityCoordonates>& d) {
@@ -30,6 +34,9 @@ void FindCityCoordonates::describe(eng::Describe<FindCityCoordonates>& d) {
         .field("lineNumbersParent", &FindCityCoordonates::lineNumbersParent)
         .field("lineNumbers", &FindCityCoordonates::lineNumbers)
         .field("rightSideNumbers", &FindCityCoordonates::rightSideNumbers)
+        .field("copyNumbersParent", &FindCityCoordonates::copyNumbersParent)
+        .field("copyNumbers", &FindCityCoordonates::copyNumbers)
+        .field("answerCells", &FindCityCoordonates::answerCells)
         .field("unitati", &FindCityCoordonates::unitati)
         .field("zeci", &FindCityCoordonates::zeci)
         .field("sute", &FindCityCoordonates::sute)
@@ -71,6 +78,7 @@ void FindCityCoordonates::start() {
                                     {lineXCoords[0], circleYCoords[0], 0}});
     }
     show(lineNumbersParent, false);
+    show(copyNumbersParent, false);
     timeCalc = TavroUtils::Visual::TimeCalculator(1, timeCalcSpeed);
     askCity();
 }
@@ -95,8 +103,9 @@ void FindCityCoordonates::askCity() {
         currentCoord = low ? random.range(100, 499) : random.range(500, 999);
     } while (currentCoord / 10 % 10 == 0 || currentCoord % 10 == 0);
     for (int place = 0, rest = currentCoord; place < 3; ++place, rest /= 10)
-        if (lineNumbers[static_cast<std::size_t>(place)])
-            lineNumbers[static_cast<std::size_t>(place)]->setCurrentChildIndex(rest % 10);
+        for (const Digits* shown : {&lineNumbers, &copyNumbers})
+            if (const DigitDisplay& digit = (*shown)[static_cast<std::size_t>(place)])
+                digit->setCurrentChildIndex(rest % 10);
     startTask(slideToCity());
 }
 
@@ -115,6 +124,7 @@ eng::Task FindCityCoordonates::slideToCity() {
         .setEase(eng::Ease::Linear)
         .onComplete([this] {
             show(lineNumbersParent, true);
+            show(copyNumbersParent, true);
             canClick = true;
             freeRows();
         });
@@ -154,13 +164,14 @@ void FindCityCoordonates::checkNumber() {
         if (entered && static_cast<int>(entered->CurrentChildIndex()) == rest % 10) continue;
         eng::log::info("BAD MATCH");
         play(badFXClip);
+        canClick = false;
         if (lifeHUD && lifeHUD->decreaseLifes() == 0) {
-            canClick = false;
             eng::log::info("END GAME BAD");
             die(0);
+            clearNumber();
+            return;
         }
-        clearNumber();
-        freeRows();
+        startTask(showWrongDigits());
         return;
     }
 
@@ -189,10 +200,26 @@ void FindCityCoordonates::checkNumber() {
     }
 }
 
+eng::Task FindCityCoordonates::showWrongDigits() {
+    for (int place = 0, rest = currentCoord; place < 3; ++place, rest /= 10) {
+        const DigitDisplay& entered = rightSideNumbers[static_cast<std::size_t>(place)];
+        const bool right = entered && static_cast<int>(entered->CurrentChildIndex()) == rest % 10;
+        if (const auto& cell = answerCells[static_cast<std::size_t>(place)])
+            cell->setColor(right ? CELL_RIGHT : CELL_WRONG);
+    }
+    co_await eng::wait(WRONG_SHOWN_SECONDS);
+    for (const auto& cell : answerCells)
+        if (cell) cell->setColor(CELL_PLAIN);
+    clearNumber();
+    freeRows();
+    canClick = true;
+}
+
 void FindCityCoordonates::onEffectDone() {
     if (asked < toAsk) {
         clearNumber();
         show(lineNumbersParent, false);
+        show(copyNumbersParent, false);
         askCity();
         return;
     }

@@ -4,9 +4,11 @@
 // city's y, and the city's coordinate shows by the line: three digits, none of them 0.
 // The child rebuilds it with three rows of buttons (units, tens, hundreds), each row once
 // per attempt; with all three used the number is judged. A right number marks the city
-// and, once its effect has played, asks the next; a wrong one costs a heart and clears
-// the attempt. After the fourth city the route through the cities is drawn and the game
-// is won; the last heart lost loses.
+// and, once its effect has played, asks the next; a wrong one costs a heart, marks each
+// digit's cell right or wrong for a moment and clears the attempt. After the fourth city
+// the route through the cities is drawn and the game is won; the last heart lost loses.
+//
+// The coordinate also shows large beside the child's cells (copyNumbers), to be copied.
 
 #include <array>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/task.h"
 #include "engine/core/template_ref.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/gameutil/LifeHUD.h"
 #include "src/interface/MainGameScript.h"
 #include "src/visual/ObjectSequence.h"
@@ -47,6 +50,11 @@ public:
     eng::Ref<eng::Object> lineNumbersParent;
     Digits lineNumbers;
     Digits rightSideNumbers;
+    // The coordinate again, large beside the child's cells; shown with lineNumbersParent.
+    eng::Ref<eng::Object> copyNumbersParent;
+    Digits copyNumbers;
+    // The cells of the child's units, tens and hundreds, marked after a wrong number.
+    std::array<eng::Ref<eng::SpriteRenderer>, 3> answerCells;
     // Button i of a row stands for digit i + 1.
     Objects unitati;
     Objects zeci;
@@ -70,6 +78,9 @@ public:
     std::array<float, 4> lineXCoords{};
     std::array<float, 4> circleYCoords{};
 
+    // How long a wrong number stays marked before it clears.
+    static constexpr float WRONG_SHOWN_SECONDS = 1.2f;
+
     static void describe(eng::Describe<FindCityCoordonates>& d);
 
     void nextRightMove(TavroUtils::Interface::RightMove& move) override;
@@ -85,6 +96,8 @@ private:
     eng::Task slideToCity();
     void pressDigit(Row row, int index);
     void checkNumber();
+    // A wrong number stays, each cell marked right or wrong, before the attempt clears.
+    eng::Task showWrongDigits();
     void onEffectDone();
     void clearNumber();
     void freeRows();

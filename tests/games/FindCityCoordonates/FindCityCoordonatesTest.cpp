@@ -179,13 +179,46 @@ TEST_F(FindCityCoordonatesTest, AWrongNumberCostsAHeartAndClearsTheAttemptUntilT
         EXPECT_EQ(log.count(eng::LogLevel::Info, "BAD MATCH"), miss);
         EXPECT_EQ(plays("bad"), miss);
         EXPECT_EQ(game->lifeHUD->_currentLifes, 3 - miss);
+        EXPECT_EQ(outcome(), miss == 3 ? Outcome::Lost : Outcome::Playing);
+        EXPECT_FALSE(game->canClick) << "the wrong number is shown a moment first";
+        run(FindCityCoordonates::WRONG_SHOWN_SECONDS + STEP);
         EXPECT_EQ(entered(), "___");
         EXPECT_EQ(game->canClick, miss < 3);
-        EXPECT_EQ(outcome(), miss == 3 ? Outcome::Lost : Outcome::Playing);
         EXPECT_EQ(game->asked, 0) << "the same city";
     }
     EXPECT_EQ(log.count(eng::LogLevel::Info, "END GAME BAD"), 1);
     EXPECT_TRUE(requestedOutro().ends_with("b.mp4")) << requestedOutro();
+}
+
+TEST_F(FindCityCoordonatesTest, AWrongNumberMarksEachCellRightOrWrongBeforeItClears) {
+    ASSERT_NO_FATAL_FAILURE(waitForDot());
+    ASSERT_TRUE(game->copyNumbersParent->activeSelf()) << "the number to copy shows";
+    for (int place = 0, rest = game->currentCoord; place < 3; ++place, rest /= 10)
+        EXPECT_EQ(game->copyNumbers[static_cast<std::size_t>(place)]->CurrentChildIndex(),
+                  static_cast<unsigned>(rest % 10))
+            << place;
+    auto cell = [&](int place) {
+        return game->answerCells[static_cast<std::size_t>(place)]->color();
+    };
+    const eng::Color plain = cell(0);
+    const int coord = game->currentCoord;
+    // The tens wrong, the units and hundreds right.
+    const int tens = coord / 10 % 10;
+    const int wrong = coord - tens * 10 + (tens == 9 ? 1 : tens + 1) * 10;
+    enter(wrong);
+    ASSERT_EQ(log.count(eng::LogLevel::Info, "BAD MATCH"), 1);
+    EXPECT_EQ(entered(), std::to_string(wrong)) << "the number stays to be seen";
+    const eng::Color tensCell = cell(1), unitsCell = cell(0), hundredsCell = cell(2);
+    EXPECT_GT(tensCell.r, tensCell.g) << "the wrong digit's cell is red";
+    EXPECT_GT(unitsCell.g, unitsCell.r) << "a right digit's cell is green";
+    EXPECT_GT(hundredsCell.g, hundredsCell.r);
+    pressUnits(coord % 10);
+    EXPECT_EQ(entered(), std::to_string(wrong)) << "no entry while it shows";
+    run(FindCityCoordonates::WRONG_SHOWN_SECONDS + STEP);
+    EXPECT_EQ(entered(), "___");
+    for (int place = 0; place < 3; ++place) EXPECT_EQ(cell(place), plain) << place;
+    enter(coord);
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "GOOD MATCH"), 1) << "the next attempt counts";
 }
 
 TEST_F(FindCityCoordonatesTest, ARightNumberMarksTheCityAndTheNextIsAskedAfterTheEffect) {
