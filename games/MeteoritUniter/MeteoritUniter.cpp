@@ -21,6 +21,9 @@ void MeteoritUniter::describe(eng::Describe<MeteoritUniter>& d) {
         .field("lowerSpawnLimit", &MeteoritUniter::lowerSpawnLimit)
         .field("toCollect", &MeteoritUniter::toCollect)
         .field("maxMeteorCount", &MeteoritUniter::maxMeteorCount)
+        .field("warnAt", &MeteoritUniter::warnAt)
+        .field("fullWarning", &MeteoritUniter::fullWarning)
+        .field("showJoin", &MeteoritUniter::showJoin)
         .field("bar", &MeteoritUniter::bar)
         .field("collectedMeteors", &MeteoritUniter::collectedMeteors)
         .field("clickFX", &MeteoritUniter::clickFX)
@@ -38,8 +41,46 @@ void MeteoritUniter::start() {
     // Room for a full screen, and one more for the meteor that ends the game.
     meteorsOnScreen.reserve(static_cast<std::size_t>(std::max(maxMeteorCount, 0)) + 1);
     renderBar();
+    if (fullWarning) fullWarning->setActive(false);
     meteorSpawnTypeRandom = TavroUtils::GameUtil::Randomizer(0, spawnFirst - 1, false);
+    if (showJoin) startTask(showTheJoin());
     spawnMeteor();
+}
+
+eng::Task MeteoritUniter::showTheJoin() {
+    if (!upperSpawnLimit || !lowerSpawnLimit) co_return;
+    // Side by side in the middle of the rectangle, kept still and untouchable until they go.
+    const eng::Vec3 middle =
+        (upperSpawnLimit->transform().position() + lowerSpawnLimit->transform().position()) * 0.5f;
+    Meteor* shown[2] = {placeMeteor(0, middle - eng::Vec3{1.2f, 0, 0}),
+                        placeMeteor(0, middle + eng::Vec3{1.2f, 0, 0})};
+    const eng::Ref<Meteor> first(shown[0]), second(shown[1]);
+    for (Meteor* meteor : shown) {
+        if (!meteor) co_return;
+        eng::tween::kill(meteor->object());
+        meteor->movingTo = meteor->transform().position();
+        meteor->setSelectable(false);
+    }
+    // Chosen one after the other, as two taps would choose them, then joined.
+    co_await eng::wait(JOIN_SHOWN_AFTER - 0.8f);
+    if (first) first->setSelected(true);
+    co_await eng::wait(0.4f);
+    if (second) second->setSelected(true);
+    co_await eng::wait(0.4f);
+    if (first && second && !gameIsDead) {
+        play(goodFXClip);
+        unite(*first, *second);
+    }
+}
+
+void MeteoritUniter::updateWarning() {
+    if (!fullWarning) return;
+    const bool warn = warnAt > 0 && static_cast<int>(meteorsOnScreen.size()) >= warnAt;
+    if (warn == fullWarning->activeSelf()) return;
+    fullWarning->setActive(warn);
+    eng::tween::kill(*fullWarning);
+    fullWarning->transform().setLocalScale({1, 1, 1});
+    if (warn) eng::tween::scale(*fullWarning, 1.04f, 0.4f).setLoops(-1, eng::LoopType::Yoyo);
 }
 
 eng::Vec3 MeteoritUniter::getRandomPosition() const {
@@ -107,6 +148,7 @@ Meteor* MeteoritUniter::placeMeteor(int kind, eng::Vec3 at) {
     meteor->movingTo = at;
     moveMeteorToRandom(*meteor);
     listenTo(*meteor);
+    updateWarning();
     return meteor;
 }
 
@@ -147,6 +189,10 @@ void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
 
     usefulTap();
     play(goodFXClip);
+    unite(first, target);
+}
+
+void MeteoritUniter::unite(Meteor& first, Meteor& target) {
     const MeteorPair pair(first, target);
     const eng::Vec3 meeting = TavroUtils::Visual::Geom::getMidPont(first.transform().position(),
                                                                    target.transform().position());
@@ -177,6 +223,7 @@ void MeteoritUniter::pairMet(const Meteor& second) {
 void MeteoritUniter::remove(const eng::Ref<Meteor>& meteor) {
     std::erase(meteorsOnScreen, meteor);
     if (meteor) engine().destroy(meteor->object());
+    updateWarning();
 }
 
 void MeteoritUniter::doneUniteTween(const MeteorPair& pair) {

@@ -3,7 +3,10 @@
 // few seconds and drift about. Two taps on meteors of one kind fly them together into one
 // meteor of the next kind; a meteor of the last kind falls off the screen and fills the
 // bar, and toCollect of them win. With maxMeteorCount meteors on screen when the next is
-// due, the game is lost.
+// due, the game is lost; from warnAt meteors on, fullWarning shows (and pulses) to say so.
+//
+// With showJoin the game opens on two meteors of the smallest kind that join by themselves
+// a moment later, so that the child sees what two equal meteors do before tapping any.
 //
 // Once two meteors are paired they can no longer be tapped, so a meteor in flight is
 // never paired again.
@@ -13,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/core/task.h"
 #include "engine/core/template_ref.h"
 #include "games/MeteoritUniter/Meteor.h"
 #include "games/MeteoritUniter/MeteorPair.h"
@@ -35,6 +39,10 @@ public:
     eng::Ref<eng::Object> lowerSpawnLimit;
     int toCollect = 15;
     int maxMeteorCount = 40;
+    // Meteors on screen from which fullWarning shows; 0 never.
+    int warnAt = 0;
+    eng::Ref<eng::Object> fullWarning;
+    bool showJoin = false;
     eng::Ref<eng::Object> bar;
     int collectedMeteors = 0;
     // A tap on a meteor, a pair formed and a pair refused.
@@ -53,6 +61,9 @@ public:
     // A clickable meteor of `kind` at `at`, drifting, with the lowest free sorting order.
     Meteor* placeMeteor(int kind, eng::Vec3 at);
 
+    // Seconds from the start until the shown pair flies together.
+    static constexpr float JOIN_SHOWN_AFTER = 3;
+
     static void describe(eng::Describe<MeteoritUniter>& d);
 
     void nextRightMove(TavroUtils::Interface::RightMove& move) override;
@@ -63,7 +74,12 @@ protected:
 private:
     void spawnMeteor();
     void doMeteorClick(Meteor& target, TavroUtils::Events::MouseEventType type);
+    // Flies the two (of one kind) together; doneUniteTween merges them when they meet.
+    void unite(Meteor& first, Meteor& second);
     void doneUniteTween(const MeteorPair& pair);
+    eng::Task showTheJoin();
+    // Shows or hides fullWarning for the meteors now on screen.
+    void updateWarning();
     // The flight of a pair's second meteor has ended: its pair is found in uniting_, so the
     // call carries only the meteor and allocates nothing.
     void pairMet(const Meteor& second);

@@ -15,6 +15,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "games/MeteoritUniter/MeteorMouseEvent.h"
 #include "games/MeteoritUniter/MeteoritUniter.h"
+#include "tests/games/play/Winners.h"
 #include "tests/games/support/GameFixture.h"
 
 namespace {
@@ -103,6 +104,8 @@ protected:
 // than in play, so that forty come soon.)
 TEST_P(MeteoritUniterSeeds, MeteorsAppearAndDriftApartUntilAFullScreenLoses) {
     const float step = STEP;
+    // After the pair shown at the start has joined, no meteor leaves the screen.
+    run(MeteoritUniter::JOIN_SHOWN_AFTER + 1);
     game->meteorSpawnIntervalMin = 0.3f;
     game->meteorSpawnIntervalMax = 0.6f;
     std::vector<eng::Vec3> destinations;
@@ -152,17 +155,72 @@ TEST_P(MeteoritUniterSeeds, MeteorsAppearAndDriftApartUntilAFullScreenLoses) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MeteoritUniterSeeds, ::testing::Values(1, 42, 2024, 77777));
 
-TEST_F(MeteoritUniterTest, ANewMeteorComesEveryThreeToSixSeconds) {
-    std::vector<double> spawns{engine().time().now()};
+TEST_F(MeteoritUniterTest, ANewMeteorComesEveryFewSecondsInTheScenesRange) {
+    EXPECT_GE(game->meteorSpawnIntervalMin, 1.5f);
+    EXPECT_LE(game->meteorSpawnIntervalMax, 6.0f);
+    run(MeteoritUniter::JOIN_SHOWN_AFTER + 1);  // the shown pair has joined
+    std::vector<double> spawns;
     while (spawns.size() < 9) {
         const std::size_t before = onScreen();
         frame();
         if (onScreen() > before) spawns.push_back(engine().time().now());
     }
     for (std::size_t i = 1; i < spawns.size(); ++i) {
-        EXPECT_GE(spawns[i] - spawns[i - 1], 3.0 - STEP);
-        EXPECT_LE(spawns[i] - spawns[i - 1], 6.0 + STEP);
+        EXPECT_GE(spawns[i] - spawns[i - 1], game->meteorSpawnIntervalMin - STEP);
+        EXPECT_LE(spawns[i] - spawns[i - 1], game->meteorSpawnIntervalMax + STEP);
     }
+}
+
+TEST_F(MeteoritUniterTest, TheGameOpensOnTwoEqualMeteorsThatJoinByThemselves) {
+    ASSERT_TRUE(game->showJoin);
+    std::vector<eng::Ref<Meteor>> shown;
+    for (const auto& m : game->meteorsOnScreen)
+        if (m->meteorType == 0 && !m->Selectable()) shown.push_back(m);
+    ASSERT_EQ(shown.size(), 2u) << "two of the smallest kind, not to be tapped";
+    const eng::Vec3 at = shown[0]->transform().position();
+    tap(shown[0]->object());
+    EXPECT_FALSE(game->firstSelected) << "the shown pair is not the child's";
+    run(MeteoritUniter::JOIN_SHOWN_AFTER - 0.25f);
+    EXPECT_EQ(shown[0]->transform().position(), at) << "still, to be seen";
+    const int whooshes = plays("whoosh");
+    ASSERT_TRUE(hand().runUntil([&] { return !shown[0] && !shown[1]; }, 3)) << "they join";
+    EXPECT_EQ(plays("whoosh"), whooshes + 1) << "with the sound of a pair";
+    bool merged = false;
+    for (const auto& m : game->meteorsOnScreen) merged = merged || m->meteorType == 1;
+    EXPECT_TRUE(merged) << "into one of the next kind";
+    EXPECT_EQ(game->collectedMeteors, 0);
+}
+
+TEST_F(MeteoritUniterTest, AWarningShowsBeforeTheScreenIsFullAndGoesWhenMeteorsJoin) {
+    ASSERT_TRUE(game->fullWarning);
+    ASSERT_GT(game->warnAt, 1);
+    ASSERT_LT(game->warnAt, game->maxMeteorCount) << "it comes before the loss";
+    quiet();
+    EXPECT_FALSE(game->fullWarning->activeSelf());
+    const eng::Vec3 a = game->upperSpawnLimit->transform().position();
+    const eng::Vec3 b = game->lowerSpawnLimit->transform().position();
+    const float left = std::min(a.x, b.x), top = std::max(a.y, b.y);
+    std::vector<Meteor*> placed;
+    for (int i = 0; i < game->warnAt; ++i) {
+        EXPECT_FALSE(game->fullWarning->activeSelf()) << i << " meteors";
+        placed.push_back(&place(0, {left + 1.2f * static_cast<float>(i % 8),
+                                    top - 1.2f * static_cast<float>(i / 8), 0}));
+    }
+    EXPECT_TRUE(game->fullWarning->activeSelf()) << game->warnAt << " meteors";
+    EXPECT_EQ(outcome(), Outcome::Playing);
+    tap(placed[0]->object());
+    tap(placed[1]->object());
+    ASSERT_TRUE(hand().runUntil([&] { return !game->fullWarning->activeSelf(); }, 3))
+        << "one fewer after the join";
+}
+
+TEST_F(MeteoritUniterTest, APerfectGameLastsAboutTwoMinutes) {
+    const double from = engine().time().now();
+    tavro_test::winnerFor("cap4game2")(hand());
+    ASSERT_EQ(outcome(), Outcome::Won);
+    const double took = engine().time().now() - from;
+    EXPECT_GE(took, 60) << "long enough to be a game";
+    EXPECT_LE(took, 150) << "short enough for a six-year-old";
 }
 
 TEST_F(MeteoritUniterTest, TheSpawnRectangleHoldsFortyMeteorsKeptApart) {
@@ -192,7 +250,11 @@ TEST_F(MeteoritUniterTest, TheSpawnRectangleHoldsFortyMeteorsKeptApart) {
 }
 
 TEST_F(MeteoritUniterTest, ASelectableMeteorSpinsAnEighthOfATurnEveryThreeSeconds) {
-    Meteor& m = *game->meteorsOnScreen.front();
+    Meteor* spawned = nullptr;
+    for (const auto& meteor : game->meteorsOnScreen)
+        if (!spawned && meteor->Selectable()) spawned = meteor.get();
+    ASSERT_NE(spawned, nullptr);
+    Meteor& m = *spawned;
     const float before = m.transform().eulerAngles().z;
     run(3.0f);
     const float turned = std::fmod(m.transform().eulerAngles().z - before + 360.0f, 360.0f);
@@ -255,7 +317,7 @@ TEST_F(MeteoritUniterTest, TheLastKindFallsOffTheScreenAndFillsTheBarByOneShare)
     run(0.8f);  // a flight of 0.6 s
     EXPECT_EQ(onScreen(), before - 2) << "the falling meteor is not on screen";
     EXPECT_EQ(game->collectedMeteors, 1);
-    EXPECT_NEAR(barShare(), 1.0f / 15, 1e-6f);
+    EXPECT_NEAR(barShare(), 1.0f / static_cast<float>(game->toCollect), 1e-6f);
     eng::Object* fall = falling();
     ASSERT_NE(fall, nullptr);
     EXPECT_EQ(fall->getComponent<Games::cap4game2::MeteorMouseEvent>(), nullptr);
