@@ -64,15 +64,19 @@ void NumberDisplay::draw() {
     bool allZero = true;
     for (int i = 0; i < d.count; ++i)
         allZero = allZero && d.least[static_cast<std::size_t>(i)] == 0;
-    bool leading = !allZero;
+    // The places drawn: all of them for a zero, else the number's own digits, to the right
+    // of the empty leading places or, aligned left, before the empty places at the end.
+    const int shown = allZero ? length : d.count;
+    const int first = alignLeft ? 0 : length - shown;
     for (int i = 0; i < length; ++i) {
-        const int digit = digitAt(d, length, i);
         eng::SpriteRenderer* place = renderers[static_cast<std::size_t>(i)].get();
         if (!place) continue;
+        const bool drawn = i >= first && i < first + shown;
+        place->setEnabled(drawn);
+        if (!drawn) continue;
+        const int digit = digitAt(d, shown, i - first);
         if (static_cast<std::size_t>(digit) < numberSprites.size())
             place->setSprite(numberSprites[static_cast<std::size_t>(digit)].get());
-        leading = leading && digit == 0;
-        place->setEnabled(!leading);
     }
 }
 

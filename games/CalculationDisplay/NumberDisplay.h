@@ -2,7 +2,9 @@
 // A whole number drawn with one digit sprite per place, most significant place first.
 // Leading zeros are hidden; a number whose places are all 0 shows a 0 in every place. A
 // number with more places than renderers is refused with an error line and the display
-// stays as it was. Writing setNumber draws at once; writing `_Number` draws in the next
+// stays as it was. With `alignLeft` the digits start at the first renderer and the places
+// left over at the end stay empty, for a number written after a sign ("299 - 47", not
+// "299 -  47"). Writing setNumber draws at once; writing `_Number` draws in the next
 // frame (so a new display draws on its first frame).
 
 #include <climits>
@@ -23,6 +25,7 @@ public:
     eng::KeptVector<eng::Ref<eng::Sprite>> numberSprites;
     int _Number = 0;
     int OldNumber = INT_MIN;
+    bool alignLeft = false;
 
     int number() const { return _Number; }
     void setNumber(int value);
@@ -34,7 +37,8 @@ public:
     static void describe(eng::Describe<NumberDisplay>& d) {
         d.field("renderers", &NumberDisplay::renderers)
             .field("numberSprites", &NumberDisplay::numberSprites)
-            .field("_Number", &NumberDisplay::_Number);
+            .field("_Number", &NumberDisplay::_Number)
+            .field("alignLeft", &NumberDisplay::alignLeft);
     }
 
 protected:

@@ -138,6 +138,20 @@ TEST_F(CalculationDisplayTest, ANumberHidesItsLeadingZerosAndTooLongANumberIsRef
     EXPECT_EQ(shows(display), ".42") << "the refused number leaves the display as it was";
 }
 
+TEST_F(CalculationDisplayTest, ANumberAlignedLeftLeavesItsEmptyPlacesAtTheEnd) {
+    NumberDisplay& display = numberDisplay("N", 3);
+    display.alignLeft = true;
+    struct Case {
+        int number;
+        const char* shown;
+    };
+    for (const Case& c : {Case{47, "47."}, Case{7, "7.."}, Case{107, "107"}, Case{40, "40."},
+                          Case{0, "000"}, Case{999, "999"}, Case{5, "5.."}}) {
+        display.setNumber(c.number);
+        EXPECT_EQ(shows(display), c.shown) << c.number;
+    }
+}
+
 TEST_F(CalculationDisplayTest, ANumberWrittenToItsFieldIsDrawnInTheNextFrameOnlyWhenChanged) {
     NumberDisplay& display = numberDisplay("N", 2);
     display._Number = 5;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/RegionCalc/MapMouseEvent.h"
 #include "games/RegionCalc/RegionCalc.h"
 #include "tests/games/support/GameFixture.h"
@@ -161,9 +162,7 @@ TEST_F(RegionCalcTest, TheRightChoiceFliesOntoTheRegionAndSolvesIt) {
     EXPECT_FALSE(g().canClick);
     eng::Object* flying = nullptr;
     for (auto* d : engine().findObjectsOfType<Games::NumberDisplay>())
-        if (d->object().name() == "Number" && d->object().parent() == nullptr &&
-            d->number() == result(2))
-            flying = &d->object();
+        if (d->object().parent() == nullptr && d->number() == result(2)) flying = &d->object();
     ASSERT_NE(flying, nullptr);
     const eng::Object& target = *g().allMaps[2]->flyTarget;
     run(1.0f + STEP);
@@ -201,6 +200,29 @@ TEST_F(RegionCalcTest, TheSecondStageWantsTheThreeLargestInOrderAndListensWithAS
     EXPECT_EQ(log.count(eng::LogLevel::Info, "Good click!"), 3);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "end game good!"));
     EXPECT_TRUE(requestedOutro().ends_with("o3g.mp4")) << requestedOutro();
+}
+
+TEST_F(RegionCalcTest, ThePanelShowsWithAChosenRegionAndEachAnswerSitsOnAWhitePlate) {
+    eng::Object* board = g().currentCalc->object().find("Board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->activeInHierarchy()) << "no empty panel before a region is chosen";
+    tapRegion(0);
+    EXPECT_TRUE(board->activeInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(solveAll());
+    EXPECT_FALSE(board->activeInHierarchy());
+    const int s = g().highestMapStartIndex;
+    tapRegion(s);
+    ASSERT_EQ(colorOf(s), RegionCalc::FOUND);
+    int plates = 0;
+    for (auto* answer : engine().findObjectsOfType<Games::NumberDisplay>()) {
+        if (answer->object().parent() != nullptr) continue;
+        eng::Object* plate = answer->object().find("Plate");
+        ASSERT_NE(plate, nullptr) << answer->number();
+        const auto* sprite = plate->getComponent<eng::SpriteRenderer>();
+        EXPECT_EQ(sprite->color(), eng::Color::white()) << "not painted with its region";
+        ++plates;
+    }
+    EXPECT_EQ(plates, static_cast<int>(g().allMaps.size())) << "one answer per region";
 }
 
 TEST_F(RegionCalcTest, ThreeWrongChoicesLoseTheGame) {
