@@ -105,9 +105,31 @@ for script in "${scene_scripts[@]}"; do
     fi
 done
 for n in "${started[@]}"; do finish "scene-$n" "$n.png"; done
+
+# The demonstrating hand of every game: demo/NAME.json plays in the scene NAME, left alone
+# until the hand shows the next right move, and saves NAME_demo.png.
+demo_scripts=("$here"/demo/*.json)
+[ -e "${demo_scripts[0]}" ] || demo_scripts=()
+started=()
+batch=0
+for script in "${demo_scripts[@]}"; do
+    name=$(basename "$script" .json)
+    run "demo-$name" "$content" false true "$script" "$name"
+    started+=("$name")
+    if [ $((++batch % 6)) -eq 0 ]; then
+        for n in "${started[@]}"; do finish "demo-$n" "${n}_demo.png"; done
+        started=()
+    fi
+done
+for n in "${started[@]}"; do finish "demo-$n" "${n}_demo.png"; done
+for script in "${demo_scripts[@]}"; do
+    screens+=("$(basename "$script" .json)_demo 24 0.004")
+done
+
 for script in "${scene_scripts[@]}"; do
     name=$(basename "$script" .json)
     for shot in "$work/shots/$name.png" "$work/shots/${name}"_*.png; do
+        [[ "$shot" == *_demo.png ]] && continue  # the demonstrations' own, above
         [ -e "$shot" ] && screens+=("$(basename "$shot" .png) 24 0.004")
     done
 done
