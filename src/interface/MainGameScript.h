@@ -6,8 +6,8 @@
 // It also carries the game kit, what every game does the same way, so that a game's own
 // code holds only its rules: its sounds on "SFX", losing hearts and the game with the last
 // one, taps on its pieces wired by index, its input paused for a wait, numbers shown on
-// digit displays, fades of sprites and of whole objects, and draws that start over once
-// used up.
+// digit displays, fades of sprites and of whole objects, draws that start over once used
+// up, and what the demonstrating hand shows (the next right move, useful taps, phases).
 
 #include <functional>
 #include <memory>
