@@ -186,7 +186,13 @@ int main(int argc, char** argv) {
     loop.stopWhen = [&] { return (script && script->failed()) || (monkey && monkey->finished()); };
     eng::runFrameLoop(engine, loop);
     if (script && script->failed()) return 1;
-    if (monkey)
-        eng::log::info("Monkey run finished: " + std::to_string(*options.monkey) + " actions");
+    if (monkey && monkey->finished()) {
+        eng::log::info("Monkey run finished: " + std::to_string(monkey->actionsMade()) +
+                       " actions");
+    } else if (monkey) {
+        eng::log::info("Monkey run stopped: the time ran out after " +
+                       std::to_string(monkey->actionsMade()) + " of " +
+                       std::to_string(monkey->actionsAsked()) + " actions");
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/input/monkey.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,7 @@ namespace eng {
 
 void Monkey::input(Engine& engine) {
     if (releasePending_) {
+        if (engine.time().time < releaseAtTime_) return;
         releasePending_ = false;
         if (pendingKey_) {
             pump_.inject(InputEvent::keyUp(pendingKey_));
@@ -28,8 +30,9 @@ void Monkey::input(Engine& engine) {
     }
     if (left_ <= 0 || engine.time().time < nextAt_) return;
     --left_;
+    releaseAtTime_ = 0;
     act(engine);
-    nextAt_ = engine.time().time + uniform(0.1f, 0.8f);
+    nextAt_ = std::max(engine.time().time, releaseAtTime_) + uniform(0.1f, 0.8f);
 }
 
 void Monkey::act(Engine& engine) {
@@ -67,6 +70,12 @@ void Monkey::act(Engine& engine) {
         }
     }
     touchPending_ = uniform(0, 1) < 0.3f;
+    std::string held;
+    if (uniform(0, 1) < HELD_SHARE) {
+        const float seconds = uniform(SHORTEST_HOLD, LONGEST_HOLD);
+        releaseAtTime_ = engine.time().time + seconds;
+        held = " held " + std::to_string(seconds).substr(0, 4) + " s";
+    }
     if (touchPending_) {
         pump_.inject(InputEvent::touchDown(0, at));
     } else {
@@ -75,7 +84,7 @@ void Monkey::act(Engine& engine) {
     }
     releaseAt_ = {at.x, at.y};
     releasePending_ = true;
-    log::info(std::string("Monkey: ") + (touchPending_ ? "touch " : "tap ") + what);
+    log::info(std::string("Monkey: ") + (touchPending_ ? "touch " : "tap ") + what + held);
 }
 
 }  // namespace eng

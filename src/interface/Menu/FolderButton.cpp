@@ -16,7 +16,7 @@ void FolderButtonBase::listen() {
 void FolderButtonBase::onMouse(eng::Object&, MouseEventType type) {
     if (type != MouseEventType::CLICK) return;
     const std::string path = folder().string();
-    TavroUtils::Interface::UI::GrownUpGate::pass(gate.get(), [path] {
+    gated_.run(gate.get(), object(), [path] {
         eng::log::info(path);
         eng::platform::openWithSystem(path);
     });

@@ -34,6 +34,8 @@ protected:
 
 private:
     void onMouse(eng::Object& target, ::TavroUtils::Events::MouseEventType type);
+
+    TavroUtils::Interface::UI::GatedAction gated_;
 };
 
 class FolderButton : public FolderButtonBase {

@@ -15,8 +15,8 @@ void ParentsButton::start() {
 
 void ParentsButton::onMouse(eng::Object&, MouseEventType type) {
     if (type != MouseEventType::CLICK) return;
-    UI::GrownUpGate::pass(
-        gate.get(), [target = scene] { Navigation::Navigator::getInstance().LoadLevel(target); });
+    gated_.run(gate.get(), object(),
+               [target = scene] { Navigation::Navigator::getInstance().LoadLevel(target); });
 }
 
 }  // namespace TavroUtils::Interface

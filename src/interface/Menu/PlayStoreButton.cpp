@@ -17,7 +17,7 @@ void PlayStoreButton::onMouse(eng::Object&, MouseEventType type) {
     if (type != MouseEventType::CLICK) return;
     const std::string address = productAddress(ProductAddress::STORE);
     if (address.empty()) return;
-    UI::GrownUpGate::pass(gate.get(), [address] { eng::platform::openWithSystem(address); });
+    gated_.run(gate.get(), object(), [address] { eng::platform::openWithSystem(address); });
 }
 
 }  // namespace TavroUtils::Interface

@@ -30,6 +30,8 @@ protected:
 
 private:
     void onMouse(eng::Object& target, ::TavroUtils::Events::MouseEventType type);
+
+    UI::GatedAction gated_;
 };
 
 }  // namespace TavroUtils::Interface

@@ -33,6 +33,8 @@ protected:
 
 private:
     void onMouse(eng::Object& target, ::TavroUtils::Events::MouseEventType type);
+
+    UI::GatedAction gated_;
 };
 
 }  // namespace TavroUtils::Interface

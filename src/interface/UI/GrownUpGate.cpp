@@ -1,5 +1,6 @@
 #include "src/interface/UI/GrownUpGate.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -79,21 +80,32 @@ void GrownUpGate::Activate() {
 void GrownUpGate::open(std::function<void()> then) {
     if (!wired_) wire();
     then_ = std::move(then);
-    // Two different digits from 1 to 9, so that every digit is on the keypad and a repeated
-    // tap on one key is never right twice.
-    const int tens = eng::random().range(2, 9);
-    int units = eng::random().range(1, 8);
-    if (units >= tens) ++units;
-    number_ = tens * 10 + units;
+    ask();
     entered_.clear();
     held_ = 0;
-    if (numberText) numberText->setText(inWords(number_));
+    holding_ = false;
+    wrongTries_ = 0;
+    if (numberText) numberText->setText(question_);
     showEntry();
     showHeld();
     blockInput("grown-up gate");
     show(true);
     eng::log::info("Grown-up gate opened");
     say();
+}
+
+void GrownUpGate::ask() {
+    // A result of three digits from 1 to 9 (the keypad has no 0): 111 to 198. Three digits
+    // and the hold leave random presses about one chance in 29,000 an opening.
+    constexpr int LOWEST = 21, HIGHEST = 99;
+    int result = 0;
+    do {
+        result = eng::random().range(111, 2 * HIGHEST);
+    } while (std::to_string(result).find('0') != std::string::npos);
+    const int first =
+        eng::random().range(std::max(LOWEST, result - HIGHEST), std::min(HIGHEST, result - LOWEST));
+    number_ = result;
+    question_ = inWords(first) + " plus " + inWords(result - first);
 }
 
 void GrownUpGate::typed(int digit) {
@@ -108,10 +120,17 @@ void GrownUpGate::typed(int digit) {
 
 void GrownUpGate::update() {
     if (!holdButton) return;
-    if (numberTyped() && holdButton->isPressed()) {
+    const bool pressed = holdButton->isPressed();
+    if (numberTyped() && pressed) {
         held_ += engine().time().deltaTime;
+        holding_ = true;
     } else {
         held_ = 0;
+    }
+    if (holding_ && !pressed) {
+        holding_ = false;
+        heldTooShort();
+        return;
     }
     showHeld();
     if (held_ < holdSeconds) return;
@@ -119,6 +138,15 @@ void GrownUpGate::update() {
     shut();
     eng::log::info("Grown-up gate passed");
     if (then) then();
+}
+
+void GrownUpGate::heldTooShort() {
+    if (++wrongTries_ >= TRIES) {
+        eng::log::info("Grown-up gate shut after " + std::to_string(TRIES) + " short holds");
+        shut();
+        return;
+    }
+    showHeld();
 }
 
 void GrownUpGate::showEntry() {
@@ -160,12 +188,24 @@ void GrownUpGate::shut() {
     then_ = nullptr;
     entered_.clear();
     held_ = 0;
+    holding_ = false;
     if (saying_) {
         saying_->Stop();
         saying_.reset();
     }
     releaseInput();
     show(false);
+}
+
+void GatedAction::run(GrownUpGate* gate, const eng::Object& button, std::function<void()> then) {
+    if (gate) {
+        GrownUpGate::pass(gate, std::move(then));
+        return;
+    }
+    if (refusalLogged_) return;
+    refusalLogged_ = true;
+    eng::log::error("'" + button.path() +
+                    "' names no grown-up gate (its field \"gate\"): what it opens stays shut");
 }
 
 }  // namespace TavroUtils::Interface::UI

@@ -11,22 +11,22 @@
 #include "src/interface/MovieConfig.h"
 #include "src/interface/Navigation/Navigator.h"
 #include "src/sound/SoundManager.h"
+#include "tests/support/quiet_content.h"
 
 namespace tavro_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path BOOK = fs::path(TAVRO_SOURCE_DIR) / "content";
-
 // The book's content with only `scene` among its scenes.
 fs::path sceneOnlyContent(const fs::path& root, const std::string& scene) {
     const fs::path content = root / "content";
     fs::create_directories(content / "scenes");
-    for (const auto& entry : fs::directory_iterator(BOOK))
+    for (const auto& entry : fs::directory_iterator(tavro_test::bookContent()))
         if (entry.path().filename() != "scenes")
             fs::create_symlink(entry.path(), content / entry.path().filename());
-    fs::create_symlink(BOOK / "scenes" / (scene + ".json"), content / "scenes" / (scene + ".json"));
+    fs::create_symlink(tavro_test::bookContent() / "scenes" / (scene + ".json"),
+                       content / "scenes" / (scene + ".json"));
     return content;
 }
 
@@ -41,8 +41,9 @@ GameFixture::GameFixture(std::string scene, Content content, std::uint64_t seed)
     root_ = pattern;
     tavro::BookOptions options;
     options.headless = true;
-    options.contentDir =
-        (content == Content::SceneOnly ? sceneOnlyContent(root_, scene_) : BOOK).string();
+    options.contentDir = (content == Content::SceneOnly ? sceneOnlyContent(root_, scene_)
+                                                        : tavro_test::bookContent())
+                             .string();
     options.dataDir = (root_ / "data").string();
     options.seed = seed;
     options.sdlEvents = true;  // so that tests can touch the screen through SDL's queue

@@ -14,6 +14,7 @@
 #include "src/interface/DificultySelector.h"
 #include "src/interface/Events/NavigationEventSystem.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
+#include "tests/support/quiet_content.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ TEST(DifficultySelectorSceneTest, EachChoiceSetsItsLevelAndPlaysTheGameAfterIt) 
     const std::filesystem::path data = mkdtemp(pattern);
     for (const auto& [choice, level] : {std::pair{"Medie", 0}, std::pair{"Mare", 1}}) {
         SCOPED_TRACE(choice);
-        eng::Engine engine{
-            eng::EngineOptions{std::filesystem::path(TAVRO_SOURCE_DIR) / "content", 1}};
+        eng::Engine engine{eng::EngineOptions{tavro_test::bookContent(), 1}};
         eng::platform::setPersistentDataPath(data);  // after the engine, which resets it
         ASSERT_TRUE(engine.loadSceneNow("Init"));
         // The book's chapter 2 opens its first game with the difficulty choice.

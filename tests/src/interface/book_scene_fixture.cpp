@@ -9,6 +9,7 @@
 #include "engine/input/script_driver.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input_event.h"
+#include "tests/support/quiet_content.h"
 
 namespace InterfaceTesting {
 
@@ -20,7 +21,7 @@ BookSceneFixture::BookSceneFixture(std::string scene) : scene_(std::move(scene))
     data_ = pattern;
     tavro::BookOptions options;
     options.headless = true;
-    options.contentDir = (std::filesystem::path(TAVRO_SOURCE_DIR) / "content").string();
+    options.contentDir = tavro_test::bookContent().string();
     options.dataDir = data_.string();
     options.seed = 11;
     host_ = std::make_unique<tavro::BookHost>(options);

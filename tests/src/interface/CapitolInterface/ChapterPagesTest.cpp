@@ -13,6 +13,7 @@
 #include "src/interface/CapitolInterface/CapitolInterface.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/ProductConfig.h"
+#include "tests/support/quiet_content.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     ~ChapterPagesTest() override { std::filesystem::remove_all(data_); }
 
     std::filesystem::path data_;
-    eng::Engine engine{eng::EngineOptions{std::filesystem::path(TAVRO_SOURCE_DIR) / "content", 3}};
+    eng::Engine engine{eng::EngineOptions{tavro_test::bookContent(), 3}};
 };
 
 TEST_F(ChapterPagesTest, TheShippedConfigurationRefusesNoChapter) {

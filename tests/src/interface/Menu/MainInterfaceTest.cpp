@@ -42,6 +42,7 @@
 #include "src/sound/SoundManager.h"
 #include "tests/src/data/MemorySettings.h"
 #include "tests/src/interface/interface_test_support.h"
+#include "tests/support/quiet_content.h"
 
 namespace {
 
@@ -646,8 +647,7 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
     char pattern[] = "/tmp/tavro-menu-scene-XXXXXX";
     const std::filesystem::path data = mkdtemp(pattern);
     {
-        eng::Engine engine{
-            eng::EngineOptions{std::filesystem::path(TAVRO_SOURCE_DIR) / "content", 1}};
+        eng::Engine engine{eng::EngineOptions{tavro_test::bookContent(), 1}};
         eng::platform::setPersistentDataPath(data);  // after the engine, which resets it
         eng::LogCapture log;
         ASSERT_TRUE(engine.loadSceneNow("Init"));  // the chapters
@@ -737,7 +737,7 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
                     dialog.applyButton && dialog.closeButton && dialog.resetProgressButton &&
                     dialog.sfxVolumeSlider && dialog.voiceVolumeSlider && dialog.offlineVidToggle);
         EXPECT_EQ(dialog.messageBox.get(), menu->messageBox.get());
-        // The settings are behind the grown-up gate: its number typed, its button held.
+        // The settings are behind the grown-up gate: its sum typed, its button held.
         ASSERT_TRUE(menu->grownUpGate);
         UI::GrownUpGate& gate = *menu->grownUpGate;
         ASSERT_EQ(gate.digitButtons.size(), 9u);
@@ -746,8 +746,8 @@ TEST(AuthoredInterfaceScene, LoadsAndWiresTheWholeMenu) {
         click(*menu->settingsButton);
         EXPECT_TRUE(gate.object().activeSelf());
         EXPECT_FALSE(menu->settingsCanvas->object().activeSelf());
-        for (int digit : {gate.number() / 10, gate.number() % 10})
-            gate.digitButtons[static_cast<std::size_t>(digit - 1)]->click();
+        for (char digit : std::to_string(gate.number()))
+            gate.digitButtons[static_cast<std::size_t>(digit - '1')]->click();
         gate.holdButton->pointerDown({});
         for (int i = 0; i < 110; ++i) engine.step(0.02f);
         gate.holdButton->pointerUp({}, true);

@@ -32,6 +32,7 @@
 #include "src/interface/Menu/InterfaceCloseButton.h"
 #include "src/interface/Menu/MenuVoices.h"
 #include "src/interface/Menu/NameSayer.h"
+#include "src/interface/Menu/ParentsButton.h"
 #include "src/interface/Menu/PlayStoreButton.h"
 #include "src/interface/Menu/ScalePulser.h"
 #include "src/interface/Menu/SiteButton.h"
@@ -109,6 +110,26 @@ protected:
     eng::LogCapture log;
     std::vector<TargetType> requests;
 };
+
+// A gate built in code: nine keys and the hold button, hidden until it is asked.
+UI::GrownUpGate& buildGate(eng::Engine& engine) {
+    eng::Object& o = engine.createObject("Gate");
+    o.setActive(false);
+    auto& gate = o.addComponent<UI::GrownUpGate>();
+    for (int digit = 1; digit <= 9; ++digit)
+        gate.digitButtons.emplace_back(&engine.createObject("Key" + std::to_string(digit), &o)
+                                            .addComponent<eng::ui::Button>());
+    gate.holdButton = &engine.createObject("Hold", &o).addComponent<eng::ui::Button>();
+    return gate;
+}
+
+void passGate(UI::GrownUpGate& gate, eng::Engine& engine) {
+    for (char digit : std::to_string(gate.number()))
+        gate.digitButtons[static_cast<std::size_t>(digit - '1')]->click();
+    gate.holdButton->pointerDown({});
+    for (int i = 0; i < 110; ++i) engine.step(0.02f);
+    gate.holdButton->pointerUp({}, true);
+}
 
 TEST_F(MenuButtonsTest, AChapterButtonOpensItsChapterAtTheStoredPosition) {
     auto& progress = Data::ActionListSave::getInstance();
@@ -309,11 +330,18 @@ TEST_F(MenuButtonsTest, ScalePulserBreathesAroundTheRestScaleUntilItEnds) {
 }
 
 TEST_F(MenuButtonsTest, LinkButtonsOpenTheProductsAddresses) {
-    eng::Object& site = spriteButton<SiteButton>("site").object();
-    eng::Object& store = spriteButton<PlayStoreButton>("store").object();
+    UI::GrownUpGate& gate = buildGate(engine);
+    auto& siteButton = spriteButton<SiteButton>("site");
+    auto& storeButton = spriteButton<PlayStoreButton>("store");
+    siteButton.gate = storeButton.gate = &gate;
+    eng::Object& site = siteButton.object();
+    eng::Object& store = storeButton.object();
     send(site, MouseEventType::UP);
+    EXPECT_FALSE(gate.object().activeSelf()) << "only a click asks";
     send(site, MouseEventType::CLICK);
+    passGate(gate, engine);
     send(store, MouseEventType::CLICK);
+    passGate(gate, engine);
     EXPECT_THAT(
         log.texts(eng::LogLevel::Info),
         ::testing::IsSupersetOf({"Would open: https://www.example.org/cartea-tavro",
@@ -323,44 +351,31 @@ TEST_F(MenuButtonsTest, LinkButtonsOpenTheProductsAddresses) {
 
     auto& own = spriteButton<SiteButton>("own");
     own.url = "https://www.example.org/alta";
+    own.gate = &gate;
     send(own.object(), MouseEventType::CLICK);
+    passGate(gate, engine);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Would open: https://www.example.org/alta"));
 }
 
 TEST_F(MenuButtonsTest, FolderButtonsOpenTheResourceFolders) {
+    UI::GrownUpGate& gate = buildGate(engine);
     auto& hidden = spriteButton<FolderButton>("folder");
     EXPECT_FALSE(hidden.object().activeSelf()) << "it hides itself when it starts";
     hidden.object().setActive(true);  // as a scene of another product might
+    hidden.gate = &gate;
     send(hidden.object(), MouseEventType::CLICK);
+    passGate(gate, engine);
     const std::string beside = (root_ / "data/Resurse").string();
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, beside));
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Would open: " + beside));
 
     auto& here = spriteButton<FolderButtonQuillet>("folder2");
     here.folderName = "Fișe";
+    here.gate = &gate;
     send(here.object(), MouseEventType::CLICK);
+    passGate(gate, engine);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info,
                              "Would open: " + (std::filesystem::current_path() / "Fișe").string()));
-}
-
-// A gate built in code: nine keys and the hold button, hidden until it is asked.
-UI::GrownUpGate& buildGate(eng::Engine& engine) {
-    eng::Object& o = engine.createObject("Gate");
-    o.setActive(false);
-    auto& gate = o.addComponent<UI::GrownUpGate>();
-    for (int digit = 1; digit <= 9; ++digit)
-        gate.digitButtons.emplace_back(&engine.createObject("Key" + std::to_string(digit), &o)
-                                            .addComponent<eng::ui::Button>());
-    gate.holdButton = &engine.createObject("Hold", &o).addComponent<eng::ui::Button>();
-    return gate;
-}
-
-void passGate(UI::GrownUpGate& gate, eng::Engine& engine) {
-    for (int digit : {gate.number() / 10, gate.number() % 10})
-        gate.digitButtons[static_cast<std::size_t>(digit - 1)]->click();
-    gate.holdButton->pointerDown({});
-    for (int i = 0; i < 110; ++i) engine.step(0.02f);
-    gate.holdButton->pointerUp({}, true);
 }
 
 TEST_F(MenuButtonsTest, WithAGateTheLinkAndFolderButtonsOpenOnlyForAGrownUp) {
@@ -386,7 +401,8 @@ TEST_F(MenuButtonsTest, WithAGateTheLinkAndFolderButtonsOpenOnlyForAGrownUp) {
         send(c.button, MouseEventType::CLICK);
         EXPECT_TRUE(gate.object().activeSelf());
         EXPECT_FALSE(log.contains(eng::LogLevel::Info, c.opened)) << "asked first";
-        gate.digitButtons[static_cast<std::size_t>(gate.number() % 10 - 1)]->click();
+        // The result's first digit is 1: 2 is wrong.
+        gate.digitButtons[1]->click();
         EXPECT_FALSE(gate.object().activeSelf()) << "a wrong digit shuts the gate";
         for (int i = 0; i < 150; ++i) engine.step(0.02f);
         EXPECT_FALSE(log.contains(eng::LogLevel::Info, c.opened));
@@ -396,6 +412,28 @@ TEST_F(MenuButtonsTest, WithAGateTheLinkAndFolderButtonsOpenOnlyForAGrownUp) {
         EXPECT_FALSE(gate.object().activeSelf());
         EXPECT_EQ(log.count(eng::LogLevel::Info, c.opened), 1);
     }
+}
+
+// A gated button whose scene names no gate opens nothing, however often it is tapped, and
+// the log names it once.
+TEST_F(MenuButtonsTest, AGatedButtonWithoutItsGateRefusesAndSaysSoOnce) {
+    eng::Object& parents = spriteButton<ParentsButton>("parents").object();
+    eng::Object& site = spriteButton<SiteButton>("site").object();
+    eng::Object& store = spriteButton<PlayStoreButton>("store").object();
+    eng::Object& folder = spriteButton<FolderButtonQuillet>("folder").object();
+    for (eng::Object* button : {&parents, &site, &store, &folder}) {
+        SCOPED_TRACE(button->name());
+        for (int i = 0; i < 3; ++i) send(*button, MouseEventType::CLICK);
+        EXPECT_EQ(log.count(eng::LogLevel::Error,
+                            "'" + button->path() +
+                                "' names no grown-up gate (its field \"gate\"): what it opens "
+                                "stays shut"),
+                  1);
+    }
+    engine.step(0.02f);
+    EXPECT_THAT(log.texts(eng::LogLevel::Info),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("Would open"))));
+    EXPECT_FALSE(log.contains(eng::LogLevel::Info, "Loading:Parinti"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The grown-up gate of the book's own menu scene, played through the real pointer path: a
-// grown-up who types the written number and holds the green button reaches the settings
-// and the parents' page; a wrong digit, letting go early and the close button shut it; the
-// setting behind it turns it off; and 10,000 random monkey actions over the menu never pass.
+// grown-up who types the result of the written sum and holds the green button reaches the
+// settings and the parents' page; a wrong digit, the close button and the third early
+// release of the green button shut it; the setting behind it turns it off; random presses
+// and holds on its buttons pass it at most once in 10,000 openings; and 10,000 random monkey
+// actions over the menu never pass.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/input/monkey.h"
@@ -29,6 +33,7 @@
 #include "src/interface/UI/SettingsCanvas.h"
 #include "src/interface/data/SaveDataManager.h"
 #include "src/sound/SoundManager.h"
+#include "tests/support/quiet_content.h"
 
 namespace {
 
@@ -92,9 +97,21 @@ protected:
         frame();
     }
     void typeDigit(int digit) { tap("GrownUpGate/Panel/Keys/Key" + std::to_string(digit)); }
+    // The result's digits, in order.
+    std::vector<int> digits() const {
+        std::vector<int> out;
+        for (char c : std::to_string(gate->number())) out.push_back(c - '0');
+        return out;
+    }
     void typeNumber() {
-        typeDigit(gate->number() / 10);
-        typeDigit(gate->number() % 10);
+        for (int digit : digits()) typeDigit(digit);
+    }
+    // A digit other than the result's digit at `position`.
+    int wrongDigit(std::size_t position) const { return digits()[position] % 9 + 1; }
+    void shortHold(float seconds = 1.2f) {
+        press("GrownUpGate/Panel/Hold");
+        run(seconds);
+        release();
     }
     bool shown(const std::string& path) {
         eng::Object* o = engine.findObject(path);
@@ -111,9 +128,12 @@ protected:
         return false;
     }
     int passes() const { return log.count(eng::LogLevel::Info, "Grown-up gate passed"); }
+    int shutAfterShortHolds() const {
+        return log.count(eng::LogLevel::Info, "Grown-up gate shut after 3 short holds");
+    }
 
     std::filesystem::path data_;
-    eng::Engine engine{eng::EngineOptions{std::filesystem::path(TAVRO_SOURCE_DIR) / "content", 3}};
+    eng::Engine engine{eng::EngineOptions{tavro_test::bookContent(), 3}};
     eng::EventPump& pump = engine.addSystem(std::make_unique<eng::EventPump>());
     eng::Input& input = eng::Input::of(engine);
     eng::PointerRouter& router = eng::PointerRouter::of(engine);
@@ -129,13 +149,20 @@ TEST_F(GrownUpGateTest, AGrownUpTypesTheWrittenNumberAndHoldsTheGreenButtonToRea
     ASSERT_TRUE(gateShown());
     EXPECT_FALSE(settingsShown());
     EXPECT_TRUE(saying()) << "the spoken instructions";
-    EXPECT_EQ(gate->numberText->text(), GrownUpGate::inWords(gate->number()));
-    EXPECT_EQ(entry(), "_ _");
-    typeDigit(gate->number() / 10);
-    EXPECT_EQ(entry(), std::to_string(gate->number() / 10) + " _");
-    typeDigit(gate->number() % 10);
+    EXPECT_EQ(gate->numberText->text(), gate->question());
+    EXPECT_EQ(entry(), "_ _ _");
+    const std::vector<int> d = digits();
+    typeDigit(d[0]);
+    EXPECT_EQ(entry(), std::to_string(d[0]) + " _ _");
+    typeDigit(d[1]);
+    typeDigit(d[2]);
     EXPECT_EQ(entry(),
-              std::to_string(gate->number() / 10) + " " + std::to_string(gate->number() % 10));
+              std::to_string(d[0]) + " " + std::to_string(d[1]) + " " + std::to_string(d[2]));
+    // Two short holds leave the grown-up a third try.
+    shortHold();
+    shortHold(0.3f);
+    EXPECT_TRUE(gateShown());
+    EXPECT_EQ(gate->wrongTries(), 2);
     press("GrownUpGate/Panel/Hold");
     run(1.5f);
     EXPECT_TRUE(gateShown()) << "held for less than two seconds";
@@ -149,22 +176,22 @@ TEST_F(GrownUpGateTest, AGrownUpTypesTheWrittenNumberAndHoldsTheGreenButtonToRea
     EXPECT_EQ(passes(), 1);
 }
 
-TEST_F(GrownUpGateTest, AWrongDigitTheCloseButtonOrLettingGoEarlyNeverOpenTheSettings) {
+TEST_F(GrownUpGateTest, AWrongDigitTheCloseButtonOrThreeEarlyReleasesShutTheGate) {
     struct Case {
         const char* what;
         std::function<void()> act;
         bool gateStays;
     };
     const Case cases[] = {
-        {"a wrong first digit", [&] { typeDigit(gate->number() % 10); },  // the digits differ
-         false},
-        {"a wrong second digit",
+        {"a wrong first digit", [&] { typeDigit(wrongDigit(0)); }, false},
+        {"a wrong last digit",
          [&] {
-             typeDigit(gate->number() / 10);
-             typeDigit(gate->number() / 10);
+             typeDigit(digits()[0]);
+             typeDigit(digits()[1]);
+             typeDigit(wrongDigit(2));
          },
          false},
-        {"a third digit",
+        {"a fourth digit",
          [&] {
              typeNumber();
              typeDigit(1);
@@ -182,19 +209,33 @@ TEST_F(GrownUpGateTest, AWrongDigitTheCloseButtonOrLettingGoEarlyNeverOpenTheSet
          [&] {
              typeNumber();
              for (int i = 0; i < 2; ++i) {
-                 press("GrownUpGate/Panel/Hold");
-                 run(1.2f);
-                 release();
+                 shortHold();
                  EXPECT_FLOAT_EQ(gate->holdFill->anchorMax().x, 0) << "the bar empties";
              }
          },
          true},
+        {"letting go after a second, three times",
+         [&] {
+             typeNumber();
+             for (int i = 0; i < 3; ++i) shortHold();
+         },
+         false},
         {"taps on the hold button",
          [&] {
              typeNumber();
-             for (int i = 0; i < 30; ++i) tap("GrownUpGate/Panel/Hold");
+             const int shutBefore = shutAfterShortHolds();
+             int taps = 0;
+             for (; taps < 30 && gateShown(); ++taps) tap("GrownUpGate/Panel/Hold");
+             EXPECT_EQ(taps, 3);
+             EXPECT_EQ(shutAfterShortHolds(), shutBefore + 1);
          },
-         true},
+         false},
+        {"holds of nearly two seconds, three times",
+         [&] {
+             typeNumber();
+             for (int i = 0; i < 3; ++i) shortHold(1.9f);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,19 +252,29 @@ TEST_F(GrownUpGateTest, AWrongDigitTheCloseButtonOrLettingGoEarlyNeverOpenTheSet
     EXPECT_EQ(passes(), 0);
 }
 
-TEST_F(GrownUpGateTest, ItsNumbersAreTwoDifferentDigitsFromOneToNineWrittenInWords) {
+TEST_F(GrownUpGateTest, ItAsksASumOfTwoNumbersInWordsWhoseResultHasThreeDigitsOnTheKeypad) {
     std::set<int> seen;
     for (int i = 0; i < 400; ++i) {
         gate->Activate();
         const int n = gate->number();
-        ASSERT_GE(n, 21);
-        ASSERT_LE(n, 98);
-        ASSERT_NE(n % 10, 0) << n;
-        ASSERT_NE(n % 10, n / 10) << n;
+        ASSERT_GE(n, 111);
+        ASSERT_LE(n, 198);
+        ASSERT_EQ(std::to_string(n).find('0'), std::string::npos) << n << ": no key 0";
+        // The question is the words of two numbers from 21 to 99 that add up to it.
+        const std::string& q = gate->question();
+        const auto plus = q.find(" plus ");
+        ASSERT_NE(plus, std::string::npos) << q;
+        int first = 0;
+        for (int a = 21; a <= 99 && !first; ++a)
+            if (q.substr(0, plus) == GrownUpGate::inWords(a)) first = a;
+        ASSERT_NE(first, 0) << q;
+        ASSERT_GE(n - first, 21) << q;
+        ASSERT_LE(n - first, 99) << q;
+        ASSERT_EQ(q.substr(plus + 6), GrownUpGate::inWords(n - first)) << q;
         seen.insert(n);
         gate->closeMe();
     }
-    EXPECT_GT(seen.size(), 50u) << "the number changes from one opening to the next";
+    EXPECT_GT(seen.size(), 50u) << "the sum changes from one opening to the next";
     const std::pair<int, const char*> words[] = {
         {21, "douăzeci și unu"},   {32, "treizeci și doi"},   {47, "patruzeci și șapte"},
         {56, "cincizeci și șase"}, {68, "șaizeci și opt"},    {79, "șaptezeci și nouă"},
@@ -284,8 +335,9 @@ TEST_F(GrownUpGateTest, TheParentsButtonLoadsTheParentsPageOnceTheGateIsPassed) 
     EXPECT_EQ(engine.activeSceneName(), "Parinti");
 }
 
-// The measure of the gate: a monkey's random taps, with the mouse or a finger, on the menu's
-// buttons, its UI controls (the gate's keys among them once it is open) and screen points.
+// The gate against the monkey: its random taps and holds (eng::Monkey), with the mouse or a
+// finger, on the menu's buttons, its UI controls (the gate's keys among them once it is open)
+// and screen points.
 // Whenever a tap leaves the menu (a chapter, a video, the table of contents's close...), the
 // menu comes back, and only actions made on the menu count.
 // A suite of its own: the longest run of the program, under the sanitizers most of all.
@@ -320,6 +372,55 @@ TEST_F(GrownUpGateMonkeyTest, TenThousandMonkeyActionsOverTheMenuNeverPassTheGat
         "monkey: %d actions on the menu (%d in all), gate opened %d times, number typed "
         "right %d times, passed 0 times; the menu was left %d times\n",
         onMenu, before - monkey.actionsLeft(), opened, typed, left);
+}
+
+// The measure of the gate: a random player presses only the gate's own buttons (its nine
+// keys, the green button and the close button), one at random each time, and holds every
+// press for a random 0.1 s to 3 s, until the gate passes or shuts; 10,000 openings.
+// By the odds (a right digit three times, 1 in 10 each among the presses that count, then
+// a hold of 2 s on the green button, 1 in 30 a press, before a fourth digit, the close
+// button or the third short hold) it passes once in about 29,000 openings. Measured with
+// this seed: 0 passes in 10,000 openings (the result typed right 9 times); with seeds 11
+// and 13, 1 and 0; over 100,000 openings (seed 11), 6. A gate of two digits, with no limit
+// on short holds, passed 3 times in these 10,000 openings.
+TEST_F(GrownUpGateMonkeyTest,
+       RandomPressesAndHoldsOnItsButtonsPassAtMostOnceInTenThousandOpenings) {
+    constexpr int OPENINGS = 10000;
+    constexpr float STEP = 0.05f;
+    std::vector<eng::ui::Button*> buttons;
+    for (const auto& key : gate->digitButtons) buttons.push_back(key.get());
+    buttons.push_back(gate->holdButton.get());
+    buttons.push_back(gate->closeButton.get());
+    ASSERT_EQ(buttons.size(), 11u);
+    std::mt19937_64 random(12);
+    std::uniform_int_distribution<std::size_t> anyButton(0, buttons.size() - 1);
+    std::uniform_real_distribution<float> holdSeconds(0.1f, 3.0f);
+    int passed = 0, presses = 0, typedRight = 0;
+    for (int opening = 0; opening < OPENINGS; ++opening) {
+        GrownUpGate::pass(gate.get(), [&] { ++passed; });
+        ASSERT_TRUE(gateShown());
+        bool typed = false;
+        while (gateShown()) {
+            eng::ui::Button* button = buttons[anyButton(random)];
+            const eng::Vec2 at =
+                button->object().getComponent<eng::ui::RectTransform>()->screenRect().center();
+            pump.inject(eng::InputEvent::pointerMove(at));
+            pump.inject(eng::InputEvent::pointerDown(at));
+            const float held = holdSeconds(random);
+            for (float t = 0; t < held && gateShown(); t += STEP) frame(STEP);
+            pump.inject(eng::InputEvent::pointerUp(at));
+            frame(STEP);
+            ++presses;
+            if (gate->numberTyped()) typed = true;
+        }
+        typedRight += typed;
+    }
+    EXPECT_LE(passed, 1) << "in " << OPENINGS << " openings";
+    EXPECT_GT(typedRight, 0) << "random play typed the result right now and then";
+    std::printf(
+        "random play on the gate: %d openings, %d presses, result typed right %d times, "
+        "shut after three short holds %d times, passed %d times\n",
+        OPENINGS, presses, typedRight, shutAfterShortHolds(), passed);
 }
 
 }  // namespace
