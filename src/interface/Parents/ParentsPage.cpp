@@ -11,6 +11,7 @@
 #include "engine/platform/paths.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/interface/Parents/BookProgress.h"
 #include "src/interface/Parents/ProgressCsv.h"
 #include "src/interface/Parents/ProgressReader.h"
 #include "src/interface/Parents/ProgressRow.h"
@@ -73,6 +74,30 @@ std::string gameTitle(const std::string& game, int number) {
     return title.empty() ? "Jocul " + std::to_string(number) : title;
 }
 
+// The book as the page lists it: a chapter for each name and each playlist, with its
+// lessons, and its games with the titles on their frames, the playlist's first and then
+// those only the lines name.
+BookOutline outlineOf(const std::vector<std::string>& names, const ProgressFigures& figures) {
+    const std::size_t count = std::max(names.size(), ActionList::chapters.size());
+    BookOutline book(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int chapter = static_cast<int>(i) + 1;
+        ChapterOutline& outline = book[i];
+        if (i < names.size()) outline.name = names[i];
+        const Playlist playlist = playlistOf(chapter);
+        outline.lessons = playlist.lessons;
+        for (std::size_t g = 0; g < playlist.games.size(); ++g)
+            outline.games.push_back(
+                {playlist.games[g], gameTitle(playlist.games[g], static_cast<int>(g) + 1)});
+        if (const ChapterFigures* c = figures.chapter(chapter))
+            for (const GameFigures& g : c->games)
+                if (std::find(playlist.games.begin(), playlist.games.end(), g.game) ==
+                    playlist.games.end())
+                    outline.games.push_back({g.game, gameTitle(g.game, g.number)});
+    }
+    return book;
+}
+
 }  // namespace
 
 void ParentsPage::start() {
@@ -81,6 +106,7 @@ void ParentsPage::start() {
     eng::log::info("Parents' page: " + std::to_string(figures_.linesRead) + " lines read, " +
                    std::to_string(figures_.damagedLines) + " damaged, " +
                    std::to_string(figures_.unknownEvents) + " of other events");
+    progress_ = bookProgress(figures_, outlineOf(chapterNames, figures_));
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i])
             if (auto* button = rows[i]->getComponent<eng::ui::Button>())
@@ -90,18 +116,8 @@ void ParentsPage::start() {
     showChapters();
 }
 
-int ParentsPage::chapterCount() const {
-    int count = std::max(static_cast<int>(chapterNames.size()),
-                         static_cast<int>(ActionList::chapters.size()));
-    if (!figures_.chapters.empty()) count = std::max(count, figures_.chapters.back().chapter);
-    return std::min(count, static_cast<int>(rows.size()));
-}
-
-std::string ParentsPage::chapterName(int chapter) const {
-    const auto index = static_cast<std::size_t>(chapter - 1);
-    const std::string name = index < chapterNames.size() ? chapterNames[index] : "";
-    return std::to_string(chapter) + ". " +
-           (name.empty() ? "Capitolul " + std::to_string(chapter) : name);
+std::string ParentsPage::chapterName(const ChapterProgress& chapter) {
+    return std::to_string(chapter.chapter) + ". " + chapter.name;
 }
 
 void ParentsPage::showChapter(int chapter) {
@@ -114,33 +130,29 @@ void ParentsPage::showChapter(int chapter) {
 
 void ParentsPage::showChapters() {
     shown_ = 0;
-    const int count = chapterCount();
+    const std::size_t count = std::min(progress_.size(), rows.size());
     int scale = 1, lessonsScale = 1;
-    for (const ChapterFigures& c : figures_.chapters) {
+    for (const ChapterProgress& c : progress_) {
         scale = std::max(scale, c.played);
-        lessonsScale = std::max(lessonsScale, static_cast<int>(c.lessons.size()));
+        lessonsScale = std::max(lessonsScale, c.lessons);
     }
-    for (int n = 1; n <= count; ++n) {
-        const ChapterFigures* c = figures_.chapter(n);
-        const Playlist playlist = playlistOf(n);
-        const int watched = c ? static_cast<int>(c->lessons.size()) : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ChapterProgress& c = progress_[i];
         ProgressRow::Shown shown;
-        shown.name = chapterName(n);
+        shown.name = chapterName(c);
         shown.hasLessons = true;
-        shown.lessons = watched;
-        // A lesson watched that the playlist no longer has still counts.
-        shown.lessonsOf = playlist.lessons > 0 ? std::max(playlist.lessons, watched) : 0;
+        shown.lessons = c.lessons;
+        shown.lessonsOf = c.lessonsOf;
         shown.lessonsScale = lessonsScale;
-        shown.won = c ? c->won : 0;
-        shown.lost = c ? c->lost : 0;
+        shown.won = c.won;
+        shown.lost = c.lost;
         shown.gamesScale = scale;
-        shown.seconds = c ? c->seconds : 0;
-        shown.lastDay = c ? c->lastDay : "";
-        eng::Object& row = *rows[static_cast<std::size_t>(n - 1)];
-        row.setActive(true);
-        ProgressRow(row).show(shown);
+        shown.seconds = c.seconds;
+        shown.lastDay = c.lastDay;
+        rows[i]->setActive(true);
+        ProgressRow(*rows[i]).show(shown);
     }
-    hideRowsFrom(static_cast<std::size_t>(count));
+    hideRowsFrom(count);
     if (titleText) titleText->setText(title);
     if (nameHeading) nameHeading->setText("Capitol");
     if (lessonsHeading) lessonsHeading->setActive(true);
@@ -156,45 +168,33 @@ void ParentsPage::showChapters() {
 }
 
 void ParentsPage::showGames(int chapter) {
+    if (chapter < 1 || chapter > static_cast<int>(progress_.size())) return;
     shown_ = chapter;
-    const ChapterFigures* c = figures_.chapter(chapter);
-    std::vector<std::string> games = playlistOf(chapter).games;
-    if (c)
-        for (const GameFigures& g : c->games)
-            if (std::find(games.begin(), games.end(), g.game) == games.end())
-                games.push_back(g.game);
+    const ChapterProgress& c = progress_[static_cast<std::size_t>(chapter - 1)];
     int scale = 1;
-    if (c)
-        for (const GameFigures& g : c->games) scale = std::max(scale, g.played);
-    const std::size_t count = std::min(games.size(), rows.size());
+    for (const GameProgress& g : c.games) scale = std::max(scale, g.played);
+    const std::size_t count = std::min(c.games.size(), rows.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& name = games[i];
-        const GameFigures* g = nullptr;
-        if (c)
-            for (const GameFigures& each : c->games)
-                if (each.game == name) g = &each;
+        const GameProgress& g = c.games[i];
         ProgressRow::Shown shown;
-        const int number = g ? g->number : static_cast<int>(i) + 1;
-        shown.name = gameTitle(name, number);
-        shown.won = g ? g->won : 0;
-        shown.lost = g ? g->lost : 0;
+        shown.name = g.title;
+        shown.won = g.won;
+        shown.lost = g.lost;
         shown.gamesScale = scale;
-        shown.seconds = g ? g->seconds : 0;
-        shown.lastDay = g ? g->lastDay : "";
+        shown.seconds = g.seconds;
+        shown.lastDay = g.lastDay;
         rows[i]->setActive(true);
         ProgressRow(*rows[i]).show(shown);
     }
     hideRowsFrom(count);
-    if (titleText) titleText->setText(chapterName(chapter));
+    if (titleText) titleText->setText(chapterName(c));
     if (nameHeading) nameHeading->setText("Joc");
     if (lessonsHeading) lessonsHeading->setActive(false);
     if (exportText) exportText->setText("");
-    if (summaryText) {
-        const int watched = c ? static_cast<int>(c->lessons.size()) : 0;
-        summaryText->setText("Lecții văzute: " + std::to_string(watched) +
-                             "    Jocuri: " + std::to_string(c ? c->played : 0) +
-                             "    Timp: " + ProgressRow::duration(c ? c->seconds : 0));
-    }
+    if (summaryText)
+        summaryText->setText("Lecții văzute: " + std::to_string(c.lessons) +
+                             "    Jocuri: " + std::to_string(c.played) +
+                             "    Timp: " + ProgressRow::duration(c.seconds));
 }
 
 void ParentsPage::hideRowsFrom(std::size_t first) {
@@ -208,7 +208,7 @@ void ParentsPage::onRow(std::size_t index) {
 
 void ParentsPage::exportCsv() {
     try {
-        const auto file = writeProgressCsv(figures_, eng::platform::persistentDataPath());
+        const auto file = writeProgressCsv(progress_, eng::platform::persistentDataPath());
         eng::log::info("Parents' figures exported to " + file.string());
         if (exportText) exportText->setText("Salvat în " + file.string());
     } catch (const std::runtime_error& e) {

@@ -4,7 +4,7 @@
 // row for each chapter of the book: the lessons watched of the chapter's lessons, the games
 // won and lost as a bar, the time spent and the last day played, with the days played and
 // the whole time above. A tap on a chapter's row shows a row for each of its games; back
-// returns to the chapters, and from there to the menu. Export writes the same figures as a
+// returns to the chapters, and from there to the menu. Export writes the same rows and figures as a
 // CSV file in the data folder (ProgressCsv.h) and says where. Nothing leaves the device.
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/interface/Parents/BookProgress.h"
 #include "src/interface/Parents/ProgressFigures.h"
 
 namespace TavroUtils::Interface::Parents {
@@ -39,6 +40,8 @@ public:
     std::string menuScene = "Interface";
 
     const ProgressFigures& figures() const { return figures_; }
+    // The rows shown, and exported: every chapter with its games.
+    const std::vector<ChapterProgress>& progress() const { return progress_; }
     // Shows the games of chapter `chapter`, or the chapters for 0.
     void showChapter(int chapter);
     int shownChapter() const { return shown_; }
@@ -64,14 +67,15 @@ protected:
     void start() override;
 
 private:
-    int chapterCount() const;
-    std::string chapterName(int chapter) const;
+    // "1. Împărțirea".
+    static std::string chapterName(const ChapterProgress& chapter);
     void showChapters();
     void showGames(int chapter);
     void hideRowsFrom(std::size_t first);
     void onRow(std::size_t index);
 
     ProgressFigures figures_;
+    std::vector<ChapterProgress> progress_;
     int shown_ = 0;
 };
 

@@ -17,29 +17,54 @@ std::string minutes(double seconds) {
     return text;
 }
 
+// A field as RFC 4180 has it: quoted, with its quotes doubled, when it holds a comma, a
+// quote or a line break.
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+void addRow(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += ',';
+        out += field(fields[i]);
+    }
+    out += "\r\n";
+}
+
 }  // namespace
 
-std::string progressCsv(const ProgressFigures& figures) {
-    std::string out = "capitol,joc,lectii,vizionari,jucate,castigate,pierdute,minute,ultima_zi\n";
-    for (const ChapterFigures& c : figures.chapters) {
-        const std::string chapter = std::to_string(c.chapter);
-        out += chapter + ",," + std::to_string(c.lessons.size()) + "," +
-               std::to_string(c.lessonViews) + "," + std::to_string(c.played) + "," +
-               std::to_string(c.won) + "," + std::to_string(c.lost) + "," + minutes(c.seconds) +
-               "," + c.lastDay + "\n";
-        for (const GameFigures& g : c.games)
-            out += chapter + "," + g.game + ",,," + std::to_string(g.played) + "," +
-                   std::to_string(g.won) + "," + std::to_string(g.lost) + "," + minutes(g.seconds) +
-                   "," + g.lastDay + "\n";
+std::string progressCsv(const std::vector<ChapterProgress>& rows) {
+    std::string out;
+    addRow(out, {"capitol", "joc", "nume", "lectii", "din", "vizionari", "jucate", "castigate",
+                 "pierdute", "minute", "ultima_zi"});
+    for (const ChapterProgress& c : rows) {
+        const std::string chapter = number(c.chapter);
+        addRow(out,
+               {chapter, "", c.name, number(c.lessons), c.lessonsOf > 0 ? number(c.lessonsOf) : "",
+                number(c.lessonViews), number(c.played), number(c.won), number(c.lost),
+                minutes(c.seconds), c.lastDay});
+        for (const GameProgress& g : c.games)
+            addRow(out, {chapter, g.game, g.title, "", "", "", number(g.played), number(g.won),
+                         number(g.lost), minutes(g.seconds), g.lastDay});
     }
     return out;
 }
 
-std::filesystem::path writeProgressCsv(const ProgressFigures& figures,
+std::filesystem::path writeProgressCsv(const std::vector<ChapterProgress>& rows,
                                        const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / PROGRESS_CSV;
     const std::filesystem::path temporary = folder / (std::string(PROGRESS_CSV) + ".tmp");
-    const std::string text = progressCsv(figures);
+    const std::string text = progressCsv(rows);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -19,6 +20,31 @@ std::optional<int> takeNumber(std::string_view& text) {
     if (error != std::errc() || value <= 0) return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     return value;
+}
+
+// No game or lesson lasts a day: more is a damaged line, not a figure to add up.
+constexpr double MAX_SECONDS = 24 * 60 * 60;
+
+// The day of a date written as YYYY-MM-DD, alone or at the head of a timestamp
+// ("2026-12-25T10:00:00Z"); none for anything else, or a day no calendar has.
+std::optional<std::string> dayOf(std::string_view date) {
+    const auto digits = [&](std::size_t from, std::size_t count, unsigned& out) {
+        out = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (date[i] < '0' || date[i] > '9') return false;
+            out = out * 10 + static_cast<unsigned>(date[i] - '0');
+        }
+        return true;
+    };
+    if (date.size() < 10 || (date.size() > 10 && date[10] != 'T') || date[4] != '-' ||
+        date[7] != '-')
+        return std::nullopt;
+    unsigned year = 0, month = 0, day = 0;
+    if (!digits(0, 4, year) || !digits(5, 2, month) || !digits(8, 2, day)) return std::nullopt;
+    const std::chrono::year_month_day calendar{std::chrono::year(static_cast<int>(year)),
+                                               std::chrono::month(month), std::chrono::day(day)};
+    if (!calendar.ok()) return std::nullopt;
+    return std::string(date.substr(0, 10));
 }
 
 // "cap" + chapter + kind + number, such as cap2game3 or cap1part1.
@@ -382,13 +408,17 @@ bool Totals::addKnown(const LineFields& line, bool game) {
     if (line.entries.kind != Kind::Object) return false;
     std::string day;
     if (line.date.kind == Kind::String) {
-        if (line.date.text.size() < 10) return false;
-        day = line.date.text.substr(0, 10);
+        const auto read = dayOf(line.date.text);
+        if (!read) return false;
+        day = *read;
+    } else if (line.date.kind != Kind::Absent) {
+        return false;
     }
     double seconds = 0;
     if (line.seconds.kind != Kind::Absent) {
         const bool number = line.seconds.kind == Kind::Integer || line.seconds.kind == Kind::Number;
-        if (!number || line.seconds.number < 0) return false;
+        if (!number || !(line.seconds.number >= 0 && line.seconds.number <= MAX_SECONDS))
+            return false;
         seconds = line.seconds.number;
     }
     const LineFields::Field& nameField = game ? line.game : line.video;

@@ -9,8 +9,10 @@
 //
 // A game's state 1 is a win, any other a loss; a video whose name holds "part" is a lesson,
 // the others (game intros) count only as time. A line that is not JSON, or a known event
-// without readable entries, is skipped and counted as damaged; other events are counted as
-// unknown; blank lines are nothing. Lines written before "seconds" was recorded count no time.
+// without readable entries, is skipped and counted as damaged: a date that is not
+// YYYY-MM-DD (alone or before "T" and a time) and seconds below 0 or above a day are
+// damage too. Other events are counted as unknown; blank lines are nothing. Lines written
+// before "seconds" was recorded count no time, and lines without a date no day.
 
 #include <filesystem>
 #include <istream>

@@ -1,5 +1,5 @@
 // The parents' figures read from analytics lines: a week of play from a fixture file, each
-// kind of damaged line on its own, and the CSV export of the same figures.
+// kind of damaged line on its own, and the CSV export of the book's rows of figures.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "src/interface/Parents/BookProgress.h"
 #include "src/interface/Parents/ProgressCsv.h"
 #include "src/interface/Parents/ProgressReader.h"
+#include "tests/src/interface/Parents/csv_records.h"
 
 namespace {
 
@@ -93,6 +95,19 @@ TEST(ProgressReader, SkipsAndCountsEachLineThatCannotBeRead) {
         R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":-4}})",
         R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":"4"}})",
         R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"2026"})",
+        // Dates that are not YYYY-MM-DD, or days no calendar has.
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"2026,12,25T10:00:00Z"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"ab\"c,de\ngh"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"2026-12-25x"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"20261225T10:00:00Z"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"2026-13-01"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"2026-02-29"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":"2026-1a-01"})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1},"date":20261225})",
+        // No game lasts more than a day; numbers too large for any count.
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":86401}})",
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":1e21}})",
+        R"({"event":"videoWatched","entries":{"video":"cap1part1","seconds":1e308}})",
         R"({"event":"videoWatched","entries":{"seconds":40}})",
         R"({"event":"videoWatched","entries":{"video":"intro","seconds":40}})",
         // Not JSON, in the ways a line cut short or written over looks.
@@ -151,6 +166,33 @@ TEST(ProgressReader, ReadsEveryWayJsonWritesTheSameLine) {
     EXPECT_EQ(readText(deep).damagedLines, 1);
 }
 
+TEST(ProgressReader, ReadsADayAloneOrBeforeATimeAndUpToADayOfSeconds) {
+    const ProgressFigures f = readText(
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":86400},"date":"2028-02-29"})"
+        "\n"
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":0,"seconds":0.5},"date":"2026-12-31T23:59:59Z"})"
+        "\n");
+    EXPECT_EQ(f.damagedLines, 0);
+    ASSERT_NE(f.chapter(1), nullptr);
+    EXPECT_EQ(f.chapter(1)->lastDay, "2028-02-29") << "a leap day";
+    EXPECT_DOUBLE_EQ(f.chapter(1)->seconds, 86400.5);
+    EXPECT_EQ(f.daysPlayed, 2);
+}
+
+// Two lines of the largest seconds JSON can write, and a line of more seconds than a day
+// holds many times over: damaged, so the time stays a time and no sum becomes infinite.
+TEST(ProgressReader, HugeSecondsAreDamagedLinesNotAnEndlessTime) {
+    const std::string huge =
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":1e308}})";
+    const ProgressFigures f = readText(
+        huge + "\n" + huge + "\n" +
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":1e21}})" + "\n" +
+        R"({"event":"gameOver","entries":{"game":"cap1game1","state":1,"seconds":60}})" + "\n");
+    EXPECT_EQ(f.damagedLines, 3);
+    EXPECT_DOUBLE_EQ(f.seconds, 60);
+    EXPECT_EQ(f.chapter(1)->won, 1);
+}
+
 TEST(ProgressReader, CountsOtherEventsApartAndReadsWindowsLineEnds) {
     const ProgressFigures f = readText(
         "{\"event\":\"levelUp\",\"entries\":{}}\r\n"
@@ -194,29 +236,63 @@ protected:
     std::filesystem::path folder_;
 };
 
-const char* const WEEK_CSV =
-    "capitol,joc,lectii,vizionari,jucate,castigate,pierdute,minute,ultima_zi\n"
-    "1,,2,3,3,2,1,6.7,2026-12-21\n"
-    "1,cap1game1,,,2,1,1,2.4,2026-12-20\n"
-    "1,cap1game2,,,1,1,0,2.0,2026-12-21\n"
-    "2,,1,1,2,1,1,2.1,2026-12-23\n"
-    "2,cap2game1,,,2,1,1,1.3,2026-12-23\n"
-    "3,,0,0,1,0,1,0.0,2026-12-23\n"
-    "3,cap3game1,,,1,0,1,0.0,2026-12-23\n"
-    "6,,0,0,1,1,0,0.3,2026-12-23\n"
-    "6,cap6game8,,,1,1,0,0.3,2026-12-23\n";
+// The week's book: chapter 1 of three lessons and three games, chapter 2 of two lessons and
+// a game, chapter 3 whose playlist is not known; the lines name chapter 6 too.
+BookOutline weekBook() {
+    return {{"Împărțirea",
+             3,
+             {{"cap1game1", "Stele"}, {"cap1game2", "Roboți"}, {"cap1game3", "Cărți, cu \"ași\""}}},
+            {"Înmulțirea", 2, {{"cap2game1", "Rachete"}}},
+            {"Adunarea", 0, {}}};
+}
 
-TEST_F(ProgressCsvTest, WritesTheWeeksFiguresAsTheseBytesReplacingAnEarlierExport) {
+const char* const WEEK_CSV =
+    "capitol,joc,nume,lectii,din,vizionari,jucate,castigate,pierdute,minute,ultima_zi\r\n"
+    "1,,Împărțirea,2,3,3,3,2,1,6.7,2026-12-21\r\n"
+    "1,cap1game1,Stele,,,,2,1,1,2.4,2026-12-20\r\n"
+    "1,cap1game2,Roboți,,,,1,1,0,2.0,2026-12-21\r\n"
+    "1,cap1game3,\"Cărți, cu \"\"ași\"\"\",,,,0,0,0,0.0,\r\n"
+    "2,,Înmulțirea,1,2,1,2,1,1,2.1,2026-12-23\r\n"
+    "2,cap2game1,Rachete,,,,2,1,1,1.3,2026-12-23\r\n"
+    "3,,Adunarea,0,,0,1,0,1,0.0,2026-12-23\r\n"
+    "3,cap3game1,Jocul 1,,,,1,0,1,0.0,2026-12-23\r\n"
+    "4,,Capitolul 4,0,,0,0,0,0,0.0,\r\n"
+    "5,,Capitolul 5,0,,0,0,0,0,0.0,\r\n"
+    "6,,Capitolul 6,0,,0,1,1,0,0.3,2026-12-23\r\n"
+    "6,cap6game8,Jocul 8,,,,1,1,0,0.3,2026-12-23\r\n";
+
+TEST_F(ProgressCsvTest, WritesEveryChapterAndGameOfTheBookAsTheseBytesReplacingAnEarlierExport) {
     std::ofstream(folder_ / PROGRESS_CSV) << "an earlier export\n";
-    const auto file = writeProgressCsv(readProgressFile(WEEK), folder_);
+    const auto file = writeProgressCsv(bookProgress(readProgressFile(WEEK), weekBook()), folder_);
     EXPECT_EQ(file, folder_ / "progres.csv");
     EXPECT_EQ(contents(file), WEEK_CSV);
     EXPECT_FALSE(std::filesystem::exists(folder_ / "progres.csv.tmp"));
 }
 
-TEST_F(ProgressCsvTest, NothingPlayedGivesTheHeaderAlone) {
-    EXPECT_EQ(progressCsv(ProgressFigures{}),
-              "capitol,joc,lectii,vizionari,jucate,castigate,pierdute,minute,ultima_zi\n");
+// Names with commas, quotes and line breaks are quoted: every record keeps its eleven fields
+// and each name comes back as it was.
+TEST_F(ProgressCsvTest, FieldsAreQuotedSoThatEveryRecordReadsBackWhole) {
+    const std::vector<std::string> names = {"Adunarea, scăderea", "Cartea \"mare\"",
+                                            "două\nrânduri", "întors\r\nde tot", "simplu"};
+    BookOutline book;
+    for (const std::string& name : names) book.push_back({name, 1, {{"cap1game1", name}}});
+    const auto records = ParentsTesting::csvRecords(progressCsv(bookProgress({}, book)));
+    ASSERT_EQ(records.size(), 1 + 2 * names.size());
+    for (const auto& record : records) EXPECT_EQ(record.size(), 11u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(records[1 + 2 * i][2], names[i]);
+        EXPECT_EQ(records[2 + 2 * i][2], names[i]);
+        EXPECT_EQ(records[1 + 2 * i][0], std::to_string(i + 1));
+    }
+}
+
+TEST_F(ProgressCsvTest, NothingPlayedGivesTheHeaderAndTheBooksChaptersAtNought) {
+    EXPECT_EQ(progressCsv(bookProgress(ProgressFigures{}, {})),
+              "capitol,joc,nume,lectii,din,vizionari,jucate,castigate,pierdute,minute,ultima_zi"
+              "\r\n");
+    EXPECT_EQ(progressCsv(bookProgress(ProgressFigures{}, {{"Împărțirea", 2, {}}})),
+              "capitol,joc,nume,lectii,din,vizionari,jucate,castigate,pierdute,minute,ultima_zi"
+              "\r\n1,,Împărțirea,0,2,0,0,0,0,0.0,\r\n");
 }
 
 TEST_F(ProgressCsvTest, AFileThatCannotBeWrittenIsNamedAndTheEarlierExportStays) {
@@ -224,7 +300,7 @@ TEST_F(ProgressCsvTest, AFileThatCannotBeWrittenIsNamedAndTheEarlierExportStays)
     // A folder where the temporary file would go: it cannot be opened for writing.
     std::filesystem::create_directories(folder_ / "progres.csv.tmp/inside");
     try {
-        writeProgressCsv(readProgressFile(WEEK), folder_);
+        writeProgressCsv(bookProgress(readProgressFile(WEEK), weekBook()), folder_);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr((folder_ / "progres.csv").string()));
