@@ -26,13 +26,22 @@ void AudioPlayer::start() {
     if (backBtn)
         backBtn->getOrAddComponent<MouseEventSystem>().MouseEvent.add(this, &AudioPlayer::onBack);
     sManager = SoundManager::getInstance();
+    if (missingNotice) missingNotice->setActive(false);
+    // Song n has picture n-1: a number without a picture names no song of the book.
+    const auto songs = image ? static_cast<std::int32_t>(image->children.size()) : 0;
+    if (globalIndex < 1 || (image && globalIndex > songs)) {
+        eng::log::error("There is no song " + std::to_string(globalIndex) + " in the book" +
+                        (image ? ": its songs are 1 to " + std::to_string(songs) : ""));
+        showMissing();
+        return;
+    }
     if (image) image->setCurrentChildIndex(globalIndex - 1);
     const std::string path = SONG_PATH + std::to_string(globalIndex) + SONG_EXTENSION;
     std::string error;
     rAudio = engine().assets().load<eng::AudioClip>(path, &error);
     if (!rAudio) {
         eng::log::error("The song " + path + " cannot be played: " + error);
-        showPlaying(false);
+        showMissing();
         return;
     }
     mainClip = sManager->addSound(rAudio, SoundManager::VOICE);
@@ -116,8 +125,20 @@ void AudioPlayer::update() {
 }
 
 void AudioPlayer::showPlaying(bool playing) {
-    if (playButton) playButton->object().setActive(!playing);
-    if (pauseButton) pauseButton->object().setActive(playing);
+    if (playButton) playButton->object().setActive(!playing && !missing_);
+    if (pauseButton) pauseButton->object().setActive(playing && !missing_);
+}
+
+void AudioPlayer::showMissing() {
+    missing_ = true;
+    showPlaying(false);
+    if (image) image->object().setActive(false);
+    if (controlBar) controlBar->setActive(false);
+    for (eng::Component* control :
+         {static_cast<eng::Component*>(stopButton.get()),
+          static_cast<eng::Component*>(seekBar.get()), static_cast<eng::Component*>(volume.get())})
+        if (control) control->object().setActive(false);
+    if (missingNotice) missingNotice->setActive(true);
 }
 
 bool AudioPlayer::pauseShown() const {

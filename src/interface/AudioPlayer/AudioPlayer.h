@@ -7,8 +7,9 @@
 // Stopped or finished (no sound, play shown), playing (pause shown), paused (the sound is
 // kept, play shown). Play from stopped starts the song from the beginning at the stored
 // volume; play from paused resumes. Dragging the seek bar leaves the song playing; the
-// release moves it, and a paused song stays paused. A song that cannot be loaded is logged
-// as an error and leaves the player without a song, back still working.
+// release moves it, and a paused song stays paused. A song number the book has no song for
+// (0, past the last picture, or a song file that cannot be loaded) is logged as an error
+// and shows no song's picture and no controls, only `missingNotice`; back still works.
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,10 @@ public:
     eng::Ref<eng::ui::Button> stopButton;
     eng::Ref<eng::ui::Slider> seekBar;
     eng::Ref<eng::ui::Slider> volume;
+    // The bar that holds the controls, and what is shown instead of a picture and the bar
+    // when there is no such song; both optional.
+    eng::Ref<eng::Object> controlBar;
+    eng::Ref<eng::Object> missingNotice;
     // The song to play, from 1; a chapter page's song element sets it before it opens the
     // player.
     static std::int32_t globalIndex;
@@ -65,6 +70,8 @@ public:
             .field("stopButton", &AudioPlayer::stopButton)
             .field("seekBar", &AudioPlayer::seekBar)
             .field("volume", &AudioPlayer::volume)
+            .field("controlBar", &AudioPlayer::controlBar)
+            .field("missingNotice", &AudioPlayer::missingNotice)
             .method("Play", &AudioPlayer::Play)
             .method("Pause", &AudioPlayer::Pause)
             .method("Stop", &AudioPlayer::Stop);
@@ -79,6 +86,8 @@ protected:
 
 private:
     void showPlaying(bool playing);
+    // No song to play: no picture, no controls, the notice.
+    void showMissing();
     bool pauseShown() const;
     float storedVolume() const;
     void onVolumeChanged(float value);
@@ -86,6 +95,7 @@ private:
     void onBack(eng::Object& target, MouseEventType type);
 
     bool leaving = false;
+    bool missing_ = false;
 };
 
 }  // namespace TavroUtils::Interface

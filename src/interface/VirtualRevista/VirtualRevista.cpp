@@ -32,6 +32,7 @@ void VirtualRevista::start() {
     if (pageNumberField) {
         pageNumberField->onEndEdit.add(this, &VirtualRevista::onEndEdit);
         pageNumberField->setText(std::to_string(minPageNumber));
+        fieldPage_ = minPageNumber;
     }
     MouseEventProccessor::Instance().captureMouseMouveEvents = true;
     if (!pages.empty() && !pages.front().pageNumbers.empty())
@@ -108,7 +109,14 @@ void VirtualRevista::updateCache() {
 }
 
 eng::Ref<eng::Sprite> VirtualRevista::load(const std::string& path) {
-    return engine().assets().load<eng::Sprite>(path);
+    if (missing_.count(path)) return {};
+    std::string error;
+    eng::Ref<eng::Sprite> sprite = engine().assets().load<eng::Sprite>(path, &error);
+    if (!sprite) {
+        missing_.insert(path);
+        eng::log::warning("The magazine has no picture " + path + ": " + error);
+    }
+    return sprite;
 }
 
 void VirtualRevista::release(eng::Ref<eng::Sprite>& sprite) {
@@ -152,13 +160,17 @@ void VirtualRevista::turnBy(int step) {
 }
 
 void VirtualRevista::onEndEdit(const std::string& text) {
-    if (!canNavigate) return;
+    if (!canNavigate) {
+        if (pageNumberField) pageNumberField->setText(std::to_string(fieldPage_));
+        return;
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) return;
     number &= ~1;
     number = std::clamp(number, minPageNumber, std::max(minPageNumber, maxPageNumber));
     if (pageNumberField) pageNumberField->setText(std::to_string(number));
+    fieldPage_ = number;
     LoadPage(number);
 }
 
@@ -173,10 +185,7 @@ void VirtualRevista::onHitArea(eng::Object& target, MouseEventType type) {
             const bool open = detailViewHolder && detailViewHolder->activeSelf();
             eng::Sprite* detail = detailAt(index);
             if (open || !detail) return;
-            if (detailView) detailView->setSprite(detail);
-            setShown(detailViewHolder, true);
-            MouseEventProccessor::Instance().captureMouseMouveEvents = false;
-            canNavigate = false;
+            showDetailView(*detail);
             break;
         }
         case MouseEventType::ENTER:
@@ -199,10 +208,24 @@ void VirtualRevista::updatePreview() {
     }
 }
 
+void VirtualRevista::showDetailView(eng::Sprite& detail) {
+    if (detailView) detailView->setSprite(&detail);
+    setShown(detailViewHolder, true);
+    MouseEventProccessor::Instance().captureMouseMouveEvents = false;
+    canNavigate = false;
+    // The field waits too: a number typed now would be where the next turn starts from. An
+    // edit under way ends, and the field shows the spread's number again.
+    if (pageNumberField) {
+        pageNumberField->setInteractable(false);
+        if (pageNumberField->isFocused()) pageNumberField->deselected();
+    }
+}
+
 void VirtualRevista::closeDetailView() {
     setShown(detailViewHolder, false);
     MouseEventProccessor::Instance().captureMouseMouveEvents = true;
     canNavigate = true;
+    if (pageNumberField) pageNumberField->setInteractable(true);
 }
 
 void VirtualRevista::onPrevTap(eng::Object&, MouseEventType type) {

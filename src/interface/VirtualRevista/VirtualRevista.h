@@ -2,17 +2,19 @@
 // The magazine viewer "Revista": one spread on screen at a time, turned with the next and
 // previous buttons or by typing a page number, and over each spread up to four hit areas
 // that preview a detail picture while the pointer is over them and open it full size on a
-// click (turning and previews wait until the detail view is closed).
+// click (turning, previews and the page field wait until the detail view is closed).
 //
 // Pictures are loaded by path when they are needed and released when they are not: the
 // spreads of the cache window (the current one and `neighboringPagesToCache` on each side)
 // stay loaded, and the detail pictures of the current spread only. A spread is
 // `doubleLocationInResources` + "4-5" + `resourceExtension`; a detail picture
 // `detailLocationInResources` + page + "_" + k + `resourceExtension`, k = 1 and 2. A
-// missing file leaves its picture empty.
+// missing file leaves its picture empty: a warning names it the first time, and the viewer
+// does not look for it again while it is open.
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,12 @@ private:
     void onPrevTap(eng::Object& target, MouseEventType type);
     void onNextTap(eng::Object& target, MouseEventType type);
     void onDetailBack(eng::Object& target, MouseEventType type);
+    void showDetailView(eng::Sprite& detail);
+
+    // The page number the field shows for the spread on screen.
+    std::int32_t fieldPage_ = 0;
+    // The pictures found missing, not looked for again.
+    std::set<std::string> missing_;
 };
 
 }  // namespace TavroUtils::Interface::VirtualRevista

@@ -57,6 +57,7 @@ TEST_F(AudioPlayerTest, TheSongPlaysAtOnceAtTheStoredVolumeWithTheBarOverItsLeng
     EXPECT_TRUE(pauseShown());
     EXPECT_FALSE(playShown());
     EXPECT_TRUE(shown("Pictures/Song1"));
+    EXPECT_FALSE(shown("Missing"));
     run(2);
     EXPECT_NEAR(slider("Seek").value(), 2 + STEP, 0.05);
 }
@@ -69,16 +70,30 @@ TEST_F(AudioPlayerTest, TheSongNumberChoosesTheSongAndItsPicture) {
     EXPECT_FALSE(shown("Pictures/Song1"));
 }
 
-TEST_F(AudioPlayerTest, ASongThatIsNotThereIsAnErrorAndBackStillLeaves) {
-    AudioPlayer::globalIndex = 9;
-    open();
-    const std::vector<std::string> errors = log.texts(eng::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("The song Songs/cap9.wav cannot be played: ", 0), 0u) << errors[0];
-    EXPECT_FALSE(player().sound);
-    EXPECT_TRUE(playShown());
-    tap("Canvas/Bar/Play");
-    EXPECT_FALSE(player().sound);
+// A song number the book has no song for shows no other song's picture or title and no
+// control that would do nothing: only a notice, and back, which still leaves.
+TEST_F(AudioPlayerTest, ASongNumberOfNoSongShowsANoticeInsteadOfAnotherSongAndItsControls) {
+    const struct {
+        int song;
+        const char* error;
+    } cases[] = {{0, "There is no song 0 in the book: its songs are 1 to 6"},
+                 {7, "There is no song 7 in the book: its songs are 1 to 6"},
+                 {9, "There is no song 9 in the book: its songs are 1 to 6"},
+                 {-1, "There is no song -1 in the book: its songs are 1 to 6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.song);
+        AudioPlayer::globalIndex = c.song;
+        log.clear();
+        open();
+        run(0.5f);
+        EXPECT_EQ(log.texts(eng::LogLevel::Error), std::vector<std::string>{c.error});
+        EXPECT_FALSE(player().sound);
+        for (int n = 1; n <= 6; ++n) EXPECT_FALSE(shown("Pictures/Song" + std::to_string(n))) << n;
+        for (const char* control : {"Play", "Pause", "Stop", "Seek", "Volume"})
+            EXPECT_FALSE(shown(std::string("Canvas/Bar/") + control)) << control;
+        EXPECT_TRUE(shown("Missing"));
+        EXPECT_TRUE(shown("Back"));
+    }
     tap("Back");
     run(1);
     EXPECT_EQ(engine().activeSceneName(), "Interface_Capitol");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -186,7 +188,9 @@ TEST_F(VirtualRevistaTest, TheDetailViewOpensOnAClickAndHoldsTurningUntilClosed)
     tap("Next");
     tap("Prev");
     EXPECT_EQ(field(), "4");
+    // The page field cannot be typed into while the detail is open.
     type("Canvas/Page", "12");
+    EXPECT_EQ(field(), "4");
     EXPECT_EQ(shownSpread(), SPREADS + "4-5.svg");
     // Another hit area under the open view changes nothing.
     tap("Spread/Area1");
@@ -195,9 +199,11 @@ TEST_F(VirtualRevistaTest, TheDetailViewOpensOnAClickAndHoldsTurningUntilClosed)
     tap("Detail/Close");
     EXPECT_FALSE(shown("Detail"));
     EXPECT_TRUE(magazine().canNavigate);
-    type("Canvas/Page", "4");
     tap("Next");
-    EXPECT_EQ(field(), "6");
+    EXPECT_EQ(field(), "6") << "the next turn starts from the spread on screen";
+    EXPECT_EQ(shownSpread(), SPREADS + "6-7.svg");
+    type("Canvas/Page", "12");
+    EXPECT_EQ(field(), "12") << "closed, the field takes a number again";
 }
 
 TEST_F(VirtualRevistaTest, BackReturnsToTheMenuAndLeavesNoPictureOfTheMagazineLoaded) {
@@ -212,6 +218,40 @@ TEST_F(VirtualRevistaTest, BackReturnsToTheMenuAndLeavesNoPictureOfTheMagazineLo
             EXPECT_FALSE(engine().assets().isLoaded(detail)) << detail;
         }
     EXPECT_FALSE(engine().assets().isLoaded(SPREADS + "10-11.svg"));
+}
+
+// Pictures that are not there: the spread and its hit areas stay empty, a warning names
+// each missing file once however often the spread comes back, and the viewer does not look
+// for it again (a file put there meanwhile is not read until the magazine opens again).
+TEST_F(VirtualRevistaTest, AMissingPictureIsNamedOnceAndNotLookedForAgainOnEveryTurn) {
+    char pattern[] = "/tmp/tavro-revista-XXXXXX";
+    const std::filesystem::path empty = mkdtemp(pattern);
+    magazine().doubleLocationInResources = (empty / "spread-").string();
+    magazine().detailLocationInResources = (empty / "detail-").string();
+    // Spreads far from the first, so that none of them was loaded from the book before.
+    for (const char* page : {"16", "18", "16", "18", "16"}) type("Canvas/Page", page);
+    EXPECT_EQ(shownSpread(), "");
+    const auto warnings = log.texts(eng::LogLevel::Warning);
+    for (const std::string file : {"spread-16-17.svg", "spread-18-19.svg", "detail-16_1.svg",
+                                   "detail-17_2.svg", "detail-19_1.svg"}) {
+        const std::string start = "The magazine has no picture " + (empty / file).string() + ": ";
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&](const std::string& w) { return w.rfind(start, 0) == 0; }),
+                  1)
+            << file;
+    }
+    press("Spread/Area3");
+    EXPECT_FALSE(shown("Preview"));
+    release();
+    EXPECT_FALSE(shown("Detail")) << "no detail to open";
+
+    std::filesystem::copy_file(
+        std::filesystem::path(TAVRO_SOURCE_DIR) / "content" / SPREADS / "16-17.svg",
+        empty / "spread-16-17.svg");
+    type("Canvas/Page", "4");
+    type("Canvas/Page", "16");
+    EXPECT_EQ(shownSpread(), "") << "known missing, not read again";
+    std::filesystem::remove_all(empty);
 }
 
 }  // namespace
