@@ -21,13 +21,14 @@ using Sound::SoundManager;
 namespace {
 
 // The demonstration's pace, in seconds: the hand comes in, then for each tap presses,
-// rests and travels on; a drag draws each stretch in STRETCH.
+// rests and travels on; a drag rests pressed a moment, then draws each stretch in STRETCH.
 constexpr float ENTER = 0.5f;
 constexpr float PRESS = 0.15f;
 constexpr float RELEASE = 0.15f;
 constexpr float REST = 0.2f;
 constexpr float TRAVEL = 0.5f;
 constexpr float STRETCH = 0.6f;
+constexpr float PRESSED_REST = 0.3f;
 constexpr float LEAVE = 0.4f;
 constexpr float PRESSED_SCALE = 0.82f;
 // Where the hand comes in from, beside the first piece (world units).
@@ -95,6 +96,8 @@ void GameGuide::say(int phase) {
     registerVoice(static_cast<std::size_t>(phase));
     if (saying_) saying_->Stop();
     saying_ = sounds->Play(spoken_[static_cast<std::size_t>(phase)], sounds->DefaultObject(), true);
+    // In game time, as the wait is counted: the clip's length, not the device's progress.
+    sayingUntil_ = engine().time().time + voice->length();
 }
 
 void GameGuide::registerVoice(std::size_t phase) {
@@ -107,7 +110,7 @@ void GameGuide::registerVoice(std::size_t phase) {
 }
 
 bool GameGuide::saying() const {
-    return saying_ && saying_->isPlaying();
+    return saying_ && engine().time().time < sayingUntil_;
 }
 
 void GameGuide::usefulTap() {
@@ -226,9 +229,9 @@ bool GameGuide::animate(float t) {
             break;
         }
         case RightMove::Kind::Drag: {
-            const float drawn = ENTER + PRESS;
+            const float drawn = ENTER + PRESS + PRESSED_REST;
             const float stretches = static_cast<float>(n > 1 ? n - 1 : 0) * STRETCH;
-            press(ENTER, stretches);
+            press(ENTER, PRESSED_REST + stretches);
             for (std::size_t i = 0; i + 1 < n; ++i) {
                 const float s = drawn + static_cast<float>(i) * STRETCH;
                 eng::Vec3 from, to;

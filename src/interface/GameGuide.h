@@ -89,6 +89,7 @@ private:
     std::vector<eng::Ref<eng::AudioClip>> voices_;
     std::vector<std::shared_ptr<Sound::SoundClip>> spoken_;
     std::shared_ptr<Sound::AudibleSound> saying_;
+    double sayingUntil_ = 0;
     RightMove move_;
     int phase_ = 0;
     bool firstSaid_ = false;
