@@ -9,9 +9,11 @@ namespace {
 // Two atoms closer than this overlap (their radius is 1).
 constexpr float CLEAR = 2.1f;
 
+// Well inside the screen, so that the molecule is still there when the hand arrives: it
+// moves 2 units a second.
 bool onScreen(const Atom& a) {
     const eng::Vec3 at = a.transform().position();
-    return at.x > -8.3f && at.x < 8.3f && at.y > -4 && at.y < 3.6f;
+    return at.x > -6.5f && at.x < 6.5f && at.y > -3.5f && at.y < 3.2f;
 }
 
 bool odd(const Molecule_Script& m) {

@@ -35,6 +35,8 @@ constexpr float PRESSED_SCALE = 0.82f;
 const eng::Vec3 COMING_FROM{1.2f, -1.2f, 0};
 // Held presses are shown at most this long.
 constexpr float LONGEST_HOLD = 2.5f;
+// Each demonstration shows the move this often, so that a child looking away sees it.
+constexpr int SHOWN_TIMES = 2;
 // A game that waits is asked again this often.
 constexpr float ASK_EVERY = 0.25f;
 
@@ -128,7 +130,6 @@ void GameGuide::newPhase(int phase) {
 }
 
 bool GameGuide::waitCounts() {
-    if (!firstSaid_ || saying()) return false;
     return !eng::Input::of(engine()).blocked();
 }
 
@@ -140,7 +141,13 @@ void GameGuide::update() {
     const float dt = engine().time().deltaTime;
     if (demonstrating_) {
         shownFor_ += dt;
-        if (!animate(shownFor_)) endDemonstration();
+        if (animate(shownFor_)) return;
+        if (++shownTimes_ < SHOWN_TIMES) {
+            shownFor_ = 0;
+            animate(0);
+            return;
+        }
+        endDemonstration();
         return;
     }
     if (!waitCounts()) return;
@@ -163,7 +170,8 @@ void GameGuide::demonstrate() {
     if (move_.empty()) return;
     demonstrating_ = true;
     shownFor_ = 0;
-    say(phase_);
+    shownTimes_ = 0;
+    if (!saying()) say(phase_);  // an instruction still being said is not cut off
     showHand(true);
     animate(0);
 }

@@ -3,12 +3,13 @@
 // on every game's frame). Each phase of a game has a spoken instruction: the frame's
 // `instructions[phase]`, said on "VOICE" from "sounds/phases/" + scene + "_" + phase +
 // ".wav" (tools/make-sounds makes them from the texts), the first one right after the
-// title. When the child has made no useful tap for `idleSeconds` since the instruction
-// ended, the start of a phase or the last useful tap, the hand demonstrates the game's
-// next right move (MainGameScript::nextRightMove) on the real pieces: it moves to each
-// piece and taps it, holds it, or draws the finger along the way, and the instruction is
-// said again. The wait counts only while the game takes taps: not while the input is held
-// off, while an instruction is being said, or while the game has no move open.
+// title. When the child has made no useful tap for `idleSeconds` since the game opened,
+// the start of a phase or the last useful tap, the hand demonstrates the game's next right
+// move (MainGameScript::nextRightMove) on the real pieces, twice: it moves to each piece
+// and taps it, holds it, or draws the finger along the way, and the instruction is said
+// again (unless it is still being said). The wait counts only while the game takes taps:
+// not while the input is held off (the loading screen, a game's wait) or while the game
+// has no move open.
 //
 //   "overrides": { "title": "Robotul socotitor",
 //                  "instructions": ["Atinge cifrele rezultatului.", "Lovește robotul!"] }
@@ -100,6 +101,7 @@ private:
     bool demonstrating_ = false;
     bool pressing_ = false;
     float shownFor_ = 0;
+    int shownTimes_ = 0;
     int usefulTaps_ = 0;
 };
 

@@ -64,11 +64,6 @@ protected:
         return h ? h->_currentLifes : -1;
     }
 
-    // Until the first instruction, said after the title, has ended.
-    void waitForFirstInstruction() {
-        for (int i = 0; i < 8 / STEP && !guide().saying(); ++i) frame();
-        waitOutSaying();
-    }
     // Until an instruction being said has ended.
     void waitOutSaying() {
         for (int i = 0; i < 20 / STEP && guide().saying(); ++i) frame();
@@ -120,14 +115,14 @@ protected:
 TEST_P(DemonstrationTest, TheInstructionIsSaidAndAfterSixIdleSecondsTheHandShowsARightMove) {
     GameGuide& g = guide();
     ASSERT_FALSE(g.instructions.empty());
-    waitForFirstInstruction();
-    EXPECT_GE(plays(GetParam() + "_0"), 1) << "the first instruction is said";
-
     run(5.5f);
+    EXPECT_GE(plays(GetParam() + "_0"), 1) << "the first instruction is said";
     EXPECT_FALSE(g.demonstrating()) << "the hand waits 6 s";
+    // Later in games whose first move takes a while to open (pieces flying in).
     for (int i = 0; i < 10 / STEP && !g.demonstrating(); ++i) frame();
     ASSERT_TRUE(g.demonstrating()) << "the hand shows a move after 6 s without a useful tap";
-    EXPECT_GE(plays(GetParam() + "_0"), 2) << "the instruction is said again";
+    EXPECT_TRUE(plays(GetParam() + "_0") >= 2 || g.saying())
+        << "the instruction is said again, unless it is still being said";
 
     // The hand's finger goes down on the move's first piece.
     const RightMove move = g.shownMove();
@@ -149,7 +144,6 @@ TEST_P(DemonstrationTest, TheInstructionIsSaidAndAfterSixIdleSecondsTheHandShows
     EXPECT_FALSE(g.demonstrating()) << "a useful tap ends the demonstration";
 
     // The useful tap started the wait again.
-    waitOutSaying();
     run(5.0f);
     EXPECT_FALSE(g.demonstrating());
 }
@@ -199,8 +193,6 @@ protected:
 
 TEST_F(UsefulTapTest, AUsefulTapStartsTheWaitAgainAndTheHandShowsWhatIsLeft) {
     auto& g = *engine().findObjectOfType<GameGuide>();
-    for (int i = 0; i < 8 / STEP && !g.saying(); ++i) frame();
-    for (int i = 0; i < 20 / STEP && g.saying(); ++i) frame();
     run(4);
     RightMove whole;
     script().nextRightMove(whole);
@@ -208,12 +200,31 @@ TEST_F(UsefulTapTest, AUsefulTapStartsTheWaitAgainAndTheHandShowsWhatIsLeft) {
     tap(*whole.pieceOf(0));
     EXPECT_EQ(g.usefulTaps(), 1);
     run(5);
-    EXPECT_FALSE(g.demonstrating()) << "9 s after the start, 5 s after the useful tap";
+    EXPECT_FALSE(g.demonstrating()) << "9 s after the opening, 5 s after the useful tap";
     run(1.25f);
     ASSERT_TRUE(g.demonstrating());
     EXPECT_EQ(g.shownMove().size(), 3u);
     EXPECT_EQ(g.shownMove().pieceOf(0), whole.pieceOf(1));
 }
+
+// Opened as its chapter opens it, through the loading screen: the wait starts once the
+// game takes taps, and the hand shows 6 s later.
+class ThroughTheBookTest : public GameFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    ThroughTheBookTest() : GameFixture(GetParam(), Content::Book) {}
+};
+
+TEST_P(ThroughTheBookTest, TheHandShowsSixSecondsAfterTheGameOpens) {
+    auto& g = *engine().findObjectOfType<GameGuide>();
+    run(5.75f);
+    EXPECT_FALSE(g.demonstrating());
+    run(0.5f);
+    EXPECT_TRUE(g.demonstrating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ThroughTheBookTest,
+                         ::testing::Values("cap1game1", "cap2game1", "cap6game8"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Games, DemonstrationTest, ::testing::ValuesIn(games()),
                          [](const auto& info) { return info.param; });
