@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/platform/event_pump.h"
 
 namespace eng {
@@ -85,11 +86,24 @@ void Input::input(Engine&) {
 
 InputBlock Input::block(std::string reason, Holding holding) {
     const std::uint64_t id = blocks_->nextId++;
-    blocks_->held.push_back({id, std::move(reason), holding == Holding::PointerAndKeys});
+    blocks_->held.push_back({id, std::move(reason), holding == Holding::PointerAndKeys, {}});
     // A press belongs to the screen it was made on: the one taking over within this frame
     // (a scene loaded on Escape) must not see it too.
     if (holding == Holding::PointerAndKeys) keysDown_.clear();
     return InputBlock(blocks_, id);
+}
+
+InputBlock Input::blockAllBut(std::string reason, Object& spared) {
+    const std::uint64_t id = blocks_->nextId++;
+    blocks_->held.push_back({id, std::move(reason), false, Ref<Object>(spared)});
+    return InputBlock(blocks_, id);
+}
+
+bool Input::blocks(const Object& target) const {
+    return std::any_of(blocks_->held.begin(), blocks_->held.end(), [&](const auto& e) {
+        const Object* spared = e.spared.get();
+        return !spared || (&target != spared && !target.isChildOf(*spared));
+    });
 }
 
 bool Input::keysBlocked() const {

@@ -25,6 +25,7 @@
 namespace eng {
 
 class EventPump;
+class Object;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -64,7 +65,13 @@ public:
     // Holds the world's pointer input off, and with PointerAndKeys every key press, until
     // the block is released (input_block.h).
     [[nodiscard]] InputBlock block(std::string reason, Holding holding = Holding::Pointer);
+    // Holds the world's pointer off like block(), except over `spared` and the objects under
+    // it: a game's frame (close button, hearts, title) while the game's pieces wait.
+    [[nodiscard]] InputBlock blockAllBut(std::string reason, Object& spared);
+    // Whether any block is held.
     bool blocked() const { return !blocks_->held.empty(); }
+    // Whether a held block keeps the pointer from `target`.
+    bool blocks(const Object& target) const;
     bool keysBlocked() const;
     // Why, in the order the blocks were taken: for the log and for tests.
     std::vector<std::string> blockReasons() const;

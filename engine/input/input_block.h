@@ -1,7 +1,9 @@
 #pragma once
 // A hold on the world's pointer input. While any block is held, presses, taps and hover
 // reach no listening object of the world; UI controls still take the pointer (a dialog
-// that covers the screen is UI itself). A block that also holds the keys (a scene load,
+// that covers the screen is UI itself). A block may spare one part of the world (an
+// object and what lies under it): a game that waits holds its pieces, not its frame's
+// close button. A block that also holds the keys (a scene load,
 // whose screen belongs to no one yet) keeps key presses from everyone until it goes. Whoever covers
 // or pauses the screen holds a block and lets it go, or drops it with itself:
 //
@@ -15,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
+
 namespace eng {
+
+class Object;
 
 // The blocks held now, by id; shared with the blocks so that they can outlive it.
 struct InputBlockList {
@@ -23,6 +29,9 @@ struct InputBlockList {
         std::uint64_t id;
         std::string reason;
         bool keys;
+        // Reached by the pointer all the same, with what lies under it; none when empty
+        // (also once the object is gone).
+        Ref<Object> spared;
     };
     std::vector<Entry> held;
     std::uint64_t nextId = 1;

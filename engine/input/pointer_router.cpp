@@ -96,16 +96,16 @@ void PointerRouter::input(Engine& engine) {
     const bool blocked = input.blocked();
 
     Collider2D* hit = nullptr;
-    if (!blocked) {
-        try {
-            hit = worldHit(engine, world, screen);
-        } catch (const std::exception& e) {
-            // A broken ranking (a sorting layer named against the rules) ends this frame's
-            // pointer work; the next frame tries again.
-            log::error(std::string("Pointer hit test failed: ") + e.what());
-            return;
-        }
+    try {
+        hit = worldHit(engine, world, screen);
+    } catch (const std::exception& e) {
+        // A broken ranking (a sorting layer named against the rules) ends this frame's
+        // pointer work; the next frame tries again.
+        log::error(std::string("Pointer hit test failed: ") + e.what());
+        return;
     }
+    // The topmost hit or nothing: a held piece over a spared one keeps the tap from both.
+    if (hit && blocked && input.blocks(hit->object())) hit = nullptr;
 
     if (hit != over_.get()) {
         if (Collider2D* left = over_.get()) deliverPointer(*left, event(PointerAction::Exit));
@@ -115,7 +115,7 @@ void PointerRouter::input(Engine& engine) {
     if (input.buttonDown(0) && hit) {
         pressed_ = hit;
         deliverPointer(*hit, event(PointerAction::Press));
-    } else if (input.button(0) && pressed_ && !blocked) {
+    } else if (input.button(0) && pressed_ && !(blocked && input.blocks(pressed_->object()))) {
         deliverPointer(*pressed_, event(PointerAction::Drag));
     }
     if (input.buttonUp(0) && pressed_) {
@@ -124,7 +124,8 @@ void PointerRouter::input(Engine& engine) {
         deliverPointer(*released, event(PointerAction::Release));
     }
 
-    if (blocked || input.touchCount() == 0) return;
+    // While blocked, only a spared object's frames go on.
+    if ((blocked && !hit) || input.touchCount() == 0) return;
     worldPointer.raise(
         WorldPointerFrame{hit, world, input.buttonDown(0), input.buttonUp(0), input.button(0)});
 }

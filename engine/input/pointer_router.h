@@ -15,7 +15,8 @@
 //   same hit, to whoever keeps its own rules (the book's pointer processor), while the
 //   screen is touched.
 // - While the input is blocked (Input::block) the world hears nothing but the release and
-//   exit that close what it was told before.
+//   exit that close what it was told before; a block's spared objects (Input::blockAllBut)
+//   go on hearing all, unless a held piece lies over them.
 // - A listener that throws is logged under its object's path; the frame goes on.
 
 #include <compare>

@@ -5,10 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "src/events/MouseEventSystem.h"
+#include "src/interface/GamePause.h"
 
 namespace Games::cap1game3 {
 
@@ -131,8 +131,7 @@ void NumbersDivision::Calculate(int key) {
     }
     eng::log::info("Good Answer");
     Answered.raise();
-    // A short reason, held without allocating: an answer is settled after every good one.
-    padOff_ = eng::Input::of(engine()).block("division waits");
+    padOff_ = TavroUtils::Interface::pauseGamePieces(engine());
     startTask(GetRezultat());
     show(at(hideRezultat, showRezultat), true);
     ++RobotPosIndex;

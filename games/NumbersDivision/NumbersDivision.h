@@ -9,7 +9,7 @@
 // refusing presses and raises Finished once the routine is done (for the scene's
 // celebration, DivisionCelebration).
 //
-// From a good answer until the routine's second step the world's input is paused.
+// From a good answer until the routine's second step the game's pieces wait (GamePause.h).
 
 #include <vector>
 

@@ -34,7 +34,7 @@ public:
     void RemoveAllListeners() { MouseEvent.clear(); }
 
     void dispatchMouse(MouseEventType type) override {
-        if (!MouseEventProccessor::Instance().captureEvents() || !enabled()) return;
+        if (!MouseEventProccessor::Instance().captureEvents(object()) || !enabled()) return;
         if (type == MouseEventType::CLICK && hasDoubleClick) {
             const float now = eng::time();
             if (!clickedOnce) {

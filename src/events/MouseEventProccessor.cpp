@@ -145,6 +145,11 @@ bool MouseEventProccessor::captureEvents() const {
     return !eng::Input::of(eng::engine()).blocked();
 }
 
+bool MouseEventProccessor::captureEvents(const eng::Object& target) const {
+    const eng::Input& input = eng::Input::of(eng::engine());
+    return !input.blocked() || !input.blocks(target);
+}
+
 void MouseEventProccessor::awake() {
     listeners_.reserve(8);  // so that the first taps allocate nothing
     auto& router = eng::PointerRouter::of(engine());

@@ -6,7 +6,8 @@
 //
 // The engine's pointer router does the frame's one hit test, ranked by compareRenderOrder,
 // and keeps from the world what a UI control covers. Nothing reaches the listeners while
-// the input is blocked (eng::Input::block): captureEvents() reads false then. A listener
+// the input is blocked (eng::Input::block): captureEvents() reads false then, and
+// captureEvents(object) too, unless the block spares the object. A listener
 // that throws is logged under its object's path and the others still hear the event.
 
 #include <string>
@@ -38,6 +39,8 @@ public:
 
     // False while something holds the input blocked.
     bool captureEvents() const;
+    // False while something holds the input blocked over `target`.
+    bool captureEvents(const eng::Object& target) const;
 
     // -1 for "Default", else the first run of digits in the name; throws std::invalid_argument
     // "Wrong sortingLayerName format: NAME" for a name without digits.

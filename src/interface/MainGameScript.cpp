@@ -5,12 +5,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "engine/platform/analytics.h"
 #include "src/events/MouseEventSystem.h"
 #include "src/gameutil/LifeHUD.h"
 #include "src/gameutil/Randomizer.h"
 #include "src/interface/Events/NavigationEventSystem.h"
+#include "src/interface/GamePause.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/MovieConfig.h"
 #include "src/sound/SoundClip.h"
@@ -122,8 +122,7 @@ void MainGameScript::onTap(eng::Object& piece, std::function<void()> handler) {
 }
 
 void MainGameScript::pauseInput() {
-    // A short fixed reason: a pause taken after every answer allocates nothing.
-    if (!pause_.held()) pause_ = eng::Input::of(engine()).block("game waits");
+    if (!pause_.held()) pause_ = pauseGamePieces(engine());
 }
 
 void MainGameScript::showNumber(std::span<const DigitDisplay> digits, int value) {

@@ -88,8 +88,9 @@ protected:
     void onTap(eng::Object& piece, std::function<void()> handler);
 
     // -- Waits --
-    // Holds the world's pointer off (no piece hears a tap) until resumeInput, or until the
-    // game goes. Pausing twice is pausing once.
+    // Holds the game's pieces off the pointer until resumeInput, or until the game goes; the
+    // frame's close button, hearts and title still hear taps (GamePause.h). Pausing twice
+    // is pausing once.
     void pauseInput();
     void resumeInput() { pause_.release(); }
     bool inputPaused() const { return pause_.held(); }

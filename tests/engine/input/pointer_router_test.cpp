@@ -153,6 +153,47 @@ TEST_F(PointerRouterTest, ABlockKeepsTheWorldDeafUntilItsHolderLetsGo) {
     EXPECT_THAT(log, ElementsAre("press", "exit", "release"));
 }
 
+TEST_F(PointerRouterTest, ABlockThatSparesAnObjectLetsItAndWhatLiesUnderItHearTheTap) {
+    eng::Object& frame = engine.createObject("Frame");
+    std::vector<std::string> frameLog;
+    Bat& close = bat("Close", &frame);
+    close.log = &frameLog;
+    bat("Piece").object().transform().setPosition({4, 0, 0});
+    engine.step(0.02f);
+    eng::InputBlock paused = input.blockAllBut("game waits", frame);
+    EXPECT_TRUE(input.blocked());
+    EXPECT_TRUE(input.blocks(engine.createObject("Other")));
+    EXPECT_FALSE(input.blocks(close.object()));
+    tap(4, 0);
+    EXPECT_TRUE(log.empty()) << "the piece waits";
+    tap(0, 0);
+    EXPECT_THAT(frameLog, ElementsAre("enter", "press", "release"));
+
+    // A held piece drawn over the spared one keeps the tap from both.
+    frameLog.clear();
+    Bat& cover = bat("Cover");
+    engine.step(0.02f);
+    tap(0, 0);
+    EXPECT_THAT(frameLog, ElementsAre("exit"));
+    EXPECT_TRUE(log.empty());
+
+    // A whole-world block over it holds the spared object too, and so does the block once
+    // what it spared is gone.
+    frameLog.clear();
+    eng::destroy(cover.object());
+    engine.step(0.02f);
+    {
+        eng::InputBlock dialog = input.block("message box");
+        tap(0, 0);
+        EXPECT_TRUE(frameLog.empty());
+    }
+    eng::destroy(frame);
+    engine.step(0.02f);
+    EXPECT_TRUE(input.blocks(engine.createObject("Later")));
+    paused.release();
+    EXPECT_FALSE(input.blocked());
+}
+
 TEST(InputBlockTest, ABlockOutlivingItsInputIsReleasedQuietly) {
     eng::InputBlock block;
     {
