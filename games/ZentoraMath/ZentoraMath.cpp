@@ -212,6 +212,13 @@ void ZentoraMath::putQ() {
     canClick = true;
 }
 
+// While nothing is fixed, one item is chosen and every blocked item was wrong against it:
+// once another is chosen they may belong to its set, and a set that needs one of them
+// could never be finished.
+void ZentoraMath::freeBlocked() {
+    alreadyClicked.clear();
+}
+
 bool ZentoraMath::blocked(const eng::Object& target) const {
     return std::find(alreadyClicked.begin(), alreadyClicked.end(), &target) != alreadyClicked.end();
 }
@@ -275,6 +282,7 @@ void ZentoraMath::numberClicked(Kind side, int i) {
     }
     const bool halfSelected = leftBgClickIndex != -1 || rightBgClickIndex != -1;
 
+    if (!halfSelected && ownIndex != i) freeBlocked();
     if (ownIndex != -1 && !halfSelected) mark(ownIndex, side, false);
     if (otherIndex != -1 && !halfSelected) {
         mark(otherIndex, otherSide, false);
@@ -337,6 +345,7 @@ void ZentoraMath::bgClicked(Kind side, int k) {
     }
     const bool factSelected = leftNumberClickIndex != -1 || rightNumberClickIndex != -1;
 
+    if (!factSelected && ownIndex != k) freeBlocked();
     if (ownIndex != -1) mark(ownIndex, side, false);
     if (otherIndex != -1 && !factSelected) {
         mark(otherIndex, otherSide, false);

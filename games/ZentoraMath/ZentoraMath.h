@@ -6,9 +6,10 @@
 // left half and a right half showing their product. While no pair is fixed, one fact or
 // one half may be chosen and changed freely; once a fact and a half agree they are fixed,
 // and every further item is compared with them. A wrong item costs a heart and is blocked
-// until the set is finished. A finished set is drawn at half alpha, lights the robot parts
-// and plays an effect; once as many sets are finished as there are left facts, the game is
-// won, and the last heart lost loses it.
+// until the set is finished, or until another item is chosen while nothing is fixed. A
+// finished set is drawn at half alpha, lights the robot parts and plays an effect; once as
+// many sets are finished as there are left facts, the game is won, and the last heart lost
+// loses it.
 
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ private:
     void putQ();
 
     bool blocked(const eng::Object& target) const;
+    void freeBlocked();
     void mark(int index, Kind kind, bool on);
     void setColor(int index, Kind kind, eng::Color color);
     void revealProduct(const Displays& fact);

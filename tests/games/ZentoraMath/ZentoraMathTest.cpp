@@ -53,6 +53,11 @@ protected:
         return ZentoraMath::valueOf(g().robotRightNumbers[static_cast<std::size_t>(k)]);
     }
     // The first item of a kind whose product is (or is not) `p`.
+    int leftWith(int p, bool equal = true) {
+        for (int i = 0; i < n(); ++i)
+            if ((leftProduct(i) == p) == equal) return i;
+        return -1;
+    }
     int rightWith(int p, bool equal = true) {
         for (int j = 0; j < n(); ++j)
             if ((rightProduct(j) == p) == equal) return j;
@@ -80,6 +85,20 @@ protected:
         return looks->CurrentChild()->getComponent<eng::SpriteRenderer>()->color();
     }
     int lives() { return g().lifeHUD->_currentLifes; }
+    enum class Kind { LeftFact, RightFact, LeftHalf, RightHalf };
+    // The first item of a kind that shows product `p`, tapped.
+    void tapWith(Kind kind, int p) {
+        switch (kind) {
+            case Kind::LeftFact:
+                return tapLeft(leftWith(p));
+            case Kind::RightFact:
+                return tapRight(rightWith(p));
+            case Kind::LeftHalf:
+                return tapLeftHalf(leftHalfWith(p));
+            case Kind::RightHalf:
+                return tapRightHalf(rightHalfWith(p));
+        }
+    }
     // Finishes the set of left fact i through its left half, right fact and right half.
     void finishSet(int i) {
         const int p = leftProduct(i);
@@ -176,6 +195,53 @@ TEST_F(ZentoraMathTest, AWrongLeftFactAgainstAHalfPlaysTheBadSoundOnceAndEveryOt
     EXPECT_EQ(plays("bad"), 3);
     EXPECT_EQ(lives(), 1);
     EXPECT_EQ(g().leftBgClickIndex, 0) << "a wrong choice keeps the selection";
+}
+
+// A set begun with one kind of item, a wrong item of the other family tapped against it,
+// then the choice changed to the wrong item's set and fixed there: the wrong item, blocked
+// against the first choice, is needed now and must be taken, or the set could only be lost.
+TEST_F(ZentoraMathTest, AnItemWrongForAChoiceThatWasChangedBeforeAnythingWasFixedIsFreed) {
+    using K = Kind;
+    struct Row {
+        const char* name;
+        K first, wrong, fixing, last;
+    };
+    const Row rows[] = {
+        {"left fact", K::LeftFact, K::LeftHalf, K::RightHalf, K::RightFact},
+        {"right fact", K::RightFact, K::RightHalf, K::LeftHalf, K::LeftFact},
+        {"left half", K::LeftHalf, K::LeftFact, K::RightFact, K::RightHalf},
+        {"right half", K::RightHalf, K::RightFact, K::LeftFact, K::LeftHalf},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(openGame());
+        const int a = leftProduct(0);
+        const int b = leftProduct(leftWith(a, false));
+        tapWith(row.first, a);
+        tapWith(row.wrong, b);
+        ASSERT_EQ(lives(), 2) << "wrong against the first choice";
+        tapWith(row.first, b);  // the choice changed, nothing fixed yet
+        tapWith(row.fixing, b);
+        ASSERT_EQ(log.count(eng::LogLevel::Info, "GOOD CLICK"), 1);
+        tapWith(row.wrong, b);
+        EXPECT_EQ(log.count(eng::LogLevel::Info, "GOOD CLICK"), 2) << "freed with the change";
+        tapWith(row.last, b);
+        EXPECT_EQ(g().score, 1) << "the set is finished";
+        EXPECT_EQ(lives(), 2);
+        log.clear();
+    }
+}
+
+TEST_F(ZentoraMathTest, AnItemWrongForAFixedPairStaysBlockedUntilTheSetIsFinished) {
+    const int a = leftProduct(0);
+    const int wrong = leftHalfWith(a, false);
+    tapLeft(0);
+    tapLeftHalf(wrong);
+    tapRightHalf(rightHalfWith(a));  // fixed with the left fact
+    ASSERT_EQ(lives(), 2);
+    tapLeftHalf(wrong);
+    EXPECT_EQ(lives(), 2) << "blocked: a click, no heart";
+    EXPECT_EQ(g().leftBgClickIndex, -1);
 }
 
 TEST_F(ZentoraMathTest, AFinishedSetIsDrawnAtHalfAlphaLightsItsRobotAndHearsNoMoreTaps) {
