@@ -127,8 +127,7 @@ void MathDivision::setValue(int digit) {
     }
 
     if (std::find(badClicks.begin(), badClicks.end(), digit) != badClicks.end()) {
-        // Already paid for: heard again, so that every press answers, but costs nothing.
-        play(badFXClip);
+        click();  // already paid for: heard, so that every press answers, but costs nothing
         return;
     }
     if (loseLife(lifes.get())) return;

@@ -5,7 +5,7 @@
 // ten keys, key k entering digit k. A good answer fades the equation and one covering
 // layer of the path, bursts a stretch effect on the path, moves the robot one spot on, and
 // two seconds later shows the next equation; the sixth wins. A wrong digit costs a heart
-// once per digit and question; the last heart loses.
+// once per digit and question (the same digit again only clicks); the last heart loses.
 //
 // For the two seconds after a good answer the game's input is paused, so no press arrives
 // while the equation is being cleared; the pad opens in the frame the next equation shows.

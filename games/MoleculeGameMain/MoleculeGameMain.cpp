@@ -66,6 +66,10 @@ void MoleculeGameMain::GetValue(eng::Object& target) {
     auto* molecule = target.parent()->getComponent<Molecule_Script>();
     auto* atom = target.getComponent<Atom>();
     if (!molecule || !atom || molecule->object().isDestroying()) return;
+    if (molecule->tappedWrong) {
+        click();  // already paid for
+        return;
+    }
     if (atom->nr % 2 == 1) {
         usefulTap();
         play(goodFXClip);
@@ -76,6 +80,7 @@ void MoleculeGameMain::GetValue(eng::Object& target) {
         return;
     }
     eng::log::info("Bad Click");
+    molecule->tappedWrong = true;
     play(badFXClip);
     const int left = lifeHUD ? lifeHUD->decreaseLifes() : 0;
     if (left == 0) {

@@ -2,8 +2,8 @@
 // The odd and even molecule game: every 3.35 s a molecule is launched across the screen
 // from one of the launchers, never the same launcher twice in a row. Every atom of a
 // molecule shows a three-digit number, all odd or all even. Tapping an odd molecule bursts
-// it; the tenth wins. Tapping an even one costs a heart, and it flies on; the last heart
-// loses. Molecules nobody taps fly off and are removed.
+// it; the tenth wins. Tapping an even one costs a heart, once, and it flies on; the last
+// heart loses. Molecules nobody taps fly off and are removed.
 //
 // A molecule tapped before its numbers are aligned (its first 0.1 s) is judged on the
 // tapped atom's first number, and a good tap then removes it before the alignment: the

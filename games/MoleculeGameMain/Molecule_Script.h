@@ -19,6 +19,8 @@ public:
 
     eng::KeptVector<eng::Ref<Atom>> atom;
     eng::Ref<eng::Rigidbody2D> body;
+    // An even molecule once tapped costs no more hearts: a quick second tap only clicks.
+    bool tappedWrong = false;
 
     static void describe(eng::Describe<Molecule_Script>& d);
 

@@ -223,11 +223,17 @@ void RegionCalc::highestClicked(MathMap& map) {
         play(clickClip);  // found already
         return;
     }
+    if (std::find(triedRegions.begin(), triedRegions.end(), &map) != triedRegions.end()) {
+        click();  // already paid for, for this region sought
+        return;
+    }
     if (indexOf(map) == currentHighestMapIndex) {
         eng::log::info("Good click!");
         usefulTap();
         map.sRenderer->setColor(FOUND);
         ++currentHighestMapIndex;
+        // A region wrong for the one sought may be the next one.
+        triedRegions.clear();
         play(clickClip);
         if (currentHighestMapIndex > highestMapStartIndex + 2) {
             canClick = false;
@@ -236,6 +242,7 @@ void RegionCalc::highestClicked(MathMap& map) {
         }
         return;
     }
+    triedRegions.push_back(&map);
     if (lifes && lifes->decreaseLifes() > 0) {
         play(badClip);
         eng::log::info("Bad click!");

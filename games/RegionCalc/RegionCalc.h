@@ -4,7 +4,8 @@
 // region: a tap on it shows its operation large with the result hidden, and four choices;
 // the right one flies onto the region. Once all are solved, the second stage asks for the
 // three regions with the largest results, largest first: three neighbouring regions in the
-// map's order. Wrong answers and wrong regions cost hearts.
+// map's order. Wrong answers and wrong regions cost hearts, a wrong region once while one
+// region is sought (a tap on it again only clicks).
 //
 // No two regions share a result, so the three largest are distinct and their order is
 // never in doubt.
@@ -84,6 +85,8 @@ private:
     TavroUtils::GameUtil::Randomizer nr2Random{10, 99, false};
     Sfx clickClip, goodClip, badClip;
     std::vector<int> choices_;  // mapClicked's, kept for its room
+    // The regions tapped wrongly while the present one is sought: each costs one heart.
+    eng::KeptVector<const MathMap*> triedRegions;
 };
 
 }  // namespace Games::cap3game3

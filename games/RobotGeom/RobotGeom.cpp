@@ -45,6 +45,7 @@ void RobotGeom::start() {
     badFXClip = addSfx(badFX);
 
     onTap(robotColliders, [this](int robot) { SetGeometricFigure(robot); });
+    shotRobots.assign(robotColliders.size(), false);
 
     for (std::size_t i = 0; i < Robots.size(); ++i) {
         const int figure = draw(figuriRnd);
@@ -70,11 +71,13 @@ void RobotGeom::GetFigure() {
 }
 
 void RobotGeom::SetGeometricFigure(int robot) {
-    if (!canClick) {
-        click();  // the cannon is busy
+    const auto i = static_cast<std::size_t>(robot);
+    // The cannon is busy, or the robot was shot: its figure is no longer asked for, and
+    // with figures that repeat it could even be taken for the next one.
+    if (!canClick || (i < shotRobots.size() && shotRobots[i])) {
+        click();
         return;
     }
-    const auto i = static_cast<std::size_t>(robot);
     if (i >= RobotSequence.size() || !RobotSequence[i]) return;
     targetIndex = robot;
     robotSeqIndex = static_cast<int>(RobotSequence[i]->CurrentChildIndex());
@@ -87,6 +90,7 @@ void RobotGeom::SetGeometricFigure(int robot) {
             Tun->transform().setEulerAngles(
                 {0, 0, std::atan2(gap.y, gap.x) * DEGREES_PER_RADIAN - 90});
         }
+        shotRobots[i] = true;
         startTask(WaitAndShot());
         canClick = false;
         ++EndGameIndex;

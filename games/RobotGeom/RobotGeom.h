@@ -5,7 +5,8 @@
 // over and falls, and the cannon loads the next figure. A wrong robot costs a heart, once
 // per robot and figure. The fourth good answer wins; the last heart lost loses.
 //
-// A shot takes 3.6 s, during which no robot is accepted.
+// A shot takes 3.6 s, during which no robot is accepted; a robot once shot takes no part
+// any more, and a tap on it only clicks.
 
 #include <vector>
 
@@ -65,6 +66,7 @@ private:
 
     TavroUtils::GameUtil::Randomizer figuriRnd{0, 4, false};
     eng::KeptVector<eng::Object*> badClicks;
+    std::vector<bool> shotRobots;  // per robot: shot, or falling, or fallen
 
     Sfx goodFXClip, badFXClip;
 };

@@ -137,10 +137,12 @@ TEST_F(MathDivisionTest, ASameWrongDigitCostsOneLifeAndADifferentOneAnother) {
     EXPECT_TRUE(game->RezultatIndex[0]->object().activeInHierarchy()) << "where the child sees it";
     EXPECT_FALSE(game->RezultatNumbers[0]->activeSelf()) << "the holder waits for the good answer";
     EXPECT_TRUE(padEnabled()) << "a wrong answer does not pause the pad";
+    const int clicks = plays("click");
     press(first);
     EXPECT_EQ(game->lifes->_currentLifes, 2) << "the same wrong digit again costs nothing";
     EXPECT_EQ(log.count(eng::LogLevel::Info, "Bad Click"), 1);
-    EXPECT_EQ(plays("bad"), 2) << "but is still heard";
+    EXPECT_EQ(plays("bad"), 1) << "nor says it is wrong again";
+    EXPECT_EQ(plays("click"), clicks + 1) << "but is still heard, as a click";
 
     const int second = first == 9 ? 7 : (first + 1 == game->suma ? first + 2 : first + 1) % 10;
     ASSERT_NE(second, game->suma);

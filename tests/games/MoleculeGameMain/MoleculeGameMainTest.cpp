@@ -154,6 +154,21 @@ TEST_F(MoleculeGameTest, ATapOnAnEvenMoleculeCostsAHeartAndItFliesOn) {
     EXPECT_GT(m.transform().position().x, x + 0.5f) << "still flying";
 }
 
+TEST_F(MoleculeGameTest, AnEvenMoleculeTappedAgainOnAnyAtomOnlyClicks) {
+    ASSERT_NO_FATAL_FAILURE(nextMolecule());
+    Molecule_Script& m = heldInView();
+    setParity(m, 0);
+    ASSERT_GE(m.atom.size(), 2u);
+    tap(m.atom.front()->object());
+    const int clicks = plays("click");
+    tap(m.atom.front()->object());
+    tap(m.atom[1]->object());
+    EXPECT_EQ(g->lifeHUD->_currentLifes, 2) << "one heart for one molecule";
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Bad Click"), 1);
+    EXPECT_EQ(plays("bad"), 1);
+    EXPECT_EQ(plays("click"), clicks + 2);
+}
+
 TEST_F(MoleculeGameTest, TheLastHeartLostOnEvenMoleculesLosesTheGame) {
     const int hearts = g->lifeHUD->_currentLifes;
     for (int miss = 1; miss <= hearts; ++miss) {

@@ -225,6 +225,40 @@ TEST_F(RegionCalcTest, ThePanelShowsWithAChosenRegionAndEachAnswerSitsOnAWhitePl
     EXPECT_EQ(plates, static_cast<int>(g().allMaps.size())) << "one answer per region";
 }
 
+TEST_F(RegionCalcTest, AWrongRegionInTheSecondStageCostsOneHeartWhileOneRegionIsSought) {
+    ASSERT_NO_FATAL_FAILURE(solveAll());
+    const int s = g().highestMapStartIndex;
+    const int clicks = plays("click");
+    tapRegion(s + 2);
+    tapRegion(s + 2);
+    tapRegion(s + 2);
+    EXPECT_EQ(lives(), 2) << "a quick double tap costs one heart";
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Bad click!"), 1);
+    EXPECT_EQ(plays("click"), clicks + 2) << "the taps after it only click";
+    tapRegion(s);
+    tapRegion(s + 2);
+    EXPECT_EQ(lives(), 1) << "wrong again for the next region sought";
+}
+
+TEST_F(RegionCalcTest, ThreeWrongRegionsInTheSecondStageLoseTheGame) {
+    ASSERT_NO_FATAL_FAILURE(solveAll());
+    const int s = g().highestMapStartIndex;
+    std::vector<int> wrong;
+    for (int i = 0; i < regions() && wrong.size() < 3; ++i)
+        if (i != s) wrong.push_back(i);
+    ASSERT_EQ(wrong.size(), 3u);
+    tapRegion(wrong[0]);
+    tapRegion(wrong[1]);
+    EXPECT_EQ(outcome(), Outcome::Playing);
+    tapRegion(wrong[2]);
+    EXPECT_EQ(outcome(), Outcome::Lost);
+    EXPECT_FALSE(g().canClick);
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Bad click!"), 2) << "the last heart goes silently";
+    EXPECT_TRUE(requestedOutro().ends_with("o3b.mp4")) << requestedOutro();
+    tapRegion(s);
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Good click!"), 0) << "nothing after the end";
+}
+
 TEST_F(RegionCalcTest, ThreeWrongChoicesLoseTheGame) {
     tapRegion(0);
     tapChoice(choiceWith(result(0), false));

@@ -202,6 +202,20 @@ TEST_F(RobotGeomTest, RobotsAreNotTakenDuringAShot) {
     EXPECT_EQ(game->EndGameIndex, 1);
 }
 
+TEST_F(RobotGeomTest, AShotRobotTakesNoPartAnyMoreAndATapOnItOnlyClicks) {
+    const std::size_t shot = goodRobot();
+    tapRobot(shot);
+    run(3.6f + 2 * STEP);
+    ASSERT_TRUE(game->canClick);
+    ASSERT_FALSE(standing(shot)) << "falling";
+    const int clicks = plays("click");
+    tapRobot(shot);
+    EXPECT_EQ(game->lifes->_currentLifes, 3) << "judged against the next figure";
+    EXPECT_EQ(log.count(eng::LogLevel::Info, "Bad Click"), 0);
+    EXPECT_EQ(game->EndGameIndex, 1);
+    EXPECT_EQ(plays("click"), clicks + 1);
+}
+
 TEST_F(RobotGeomTest, TheFourthGoodRobotWinsAndOnlyTheFirstThreePlayTheGoodClip) {
     for (int shot = 1; shot <= 4; ++shot) {
         tapRobot(goodRobot());
