@@ -114,8 +114,10 @@ void CameleonController::holdTip(eng::Object& holder) {
 }
 
 void CameleonController::onTipEntered(ColliderEventSystem&, eng::Collider2D& other) {
-    if (!canClick) return;
-    isMouseDown = false;
+    // Only a shot in flight meets pieces: a tip on its way back, at rest or held passes
+    // what it crosses. Crossing anything else (the chameleon itself as the shot leaves)
+    // ends no shot.
+    if (!canClick || !isMouseDown) return;
     if (named(other, "bg")) {
         pullBack(shrinkSpeed);
     } else if (named(other, "metal")) {
@@ -126,12 +128,14 @@ void CameleonController::onTipEntered(ColliderEventSystem&, eng::Collider2D& oth
                                       eng::ForceMode2D::Impulse);
         pullBack(shrinkSpeed);
     } else if (named(other, "CD") || named(other, "wood")) {
+        isMouseDown = false;
         if (attachedSpring) attachedSpring->setEnabled(false);
         attachedSpring = other.object().getComponent<eng::SpringJoint2D>();
         if (attachedSpring) attachedSpring->setEnabled(true);
         holdTip(other.object());
         if (mainScript) mainScript->caughtPiece(other.object());
     } else if (named(other, "circle")) {
+        isMouseDown = false;
         holdTip(other.object());
         tongueTopSpring->setConnectedAnchor(tongueTop->transform().position().xy());
         tongueTopSpring->setEnabled(true);

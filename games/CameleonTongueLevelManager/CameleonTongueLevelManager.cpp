@@ -28,7 +28,11 @@ void CameleonTongueLevelManager::start() {
 
 void CameleonTongueLevelManager::showLevel() {
     if (gameIsDead) return;
-    if (currentLevel) engine().destroy(currentLevel->object());
+    if (currentLevel) {
+        // Gone at the end of the frame; out of play (and out of sight) at once.
+        currentLevel->object().setActive(false);
+        engine().destroy(currentLevel->object());
+    }
     const eng::Template& level = levels.at(static_cast<std::size_t>(currentLevelIndex));
     eng::Object& copy = engine().instantiate(level, level.root()->transform().position());
     currentLevel = copy.getComponent<CameleonTongueGame>();

@@ -199,6 +199,47 @@ TEST_F(ChameleonTongueTest, ReplayShowsTheCurrentLevelAfresh) {
     EXPECT_TRUE(atRest());
 }
 
+// Counts the frames in which its object took part in play.
+struct UpdateProbe : eng::Component {
+    int* updates = nullptr;
+    void update() override { ++*updates; }
+};
+
+TEST_F(ChameleonTongueTest, ReplayTakesTheOldLevelOutOfPlayInTheFrameOfTheTap) {
+    int updates = 0;
+    level().addComponent<UpdateProbe>().updates = &updates;
+    eng::Ref<eng::Object> oldLevel(&level());
+    frame();
+    ASSERT_EQ(updates, 1);
+    tap("Replay");  // the level is destroyed at the end of this frame
+    EXPECT_EQ(updates, 1) << "the old level played on beside the new one";
+    EXPECT_FALSE(oldLevel);
+    EXPECT_NE(&level(), oldLevel.get());
+}
+
+// A piece moved into the tip's way back after the release: only a shot in flight meets
+// pieces, so the tip passes it and comes home.
+TEST_F(ChameleonTongueTest, APieceInTheTonguesWayBackIsPassed) {
+    goToLevel(1);
+    eng::Object& wood = piece("wood1");
+    const eng::Vec2 emptyCorner = hand().pointOf(eng::Vec3(8, 3.5f, 0));
+    press(emptyCorner);
+    run(0.1f);
+    ASSERT_FALSE(atRest()) << "the tongue flies";
+    const eng::Vec3 tipAt = tip().transform().position();
+    const eng::Vec3 mouth = chameleon().transform().position();
+    release(emptyCorner);
+    ASSERT_FALSE(chameleon().isMouseDown) << "on its way back";
+    auto* body = wood.getComponent<eng::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    body->setPosition(((tipAt + mouth) * 0.5f).xy());
+    body->setVelocity({0, 0});
+    run(0.3f);
+    EXPECT_TRUE(atRest()) << "held by a piece it crossed on the way back";
+    EXPECT_FALSE(wood.getComponent<eng::SpringJoint2D>()->enabled());
+    EXPECT_FALSE(chameleon().attachedSpring);
+}
+
 TEST_F(ChameleonTongueTest, TheScriptedWinPlaysEveryLevelInOrderAndWins) {
     tavro_test::winnerFor("cap6game2")(hand());
     EXPECT_EQ(outcome(), Outcome::Won);

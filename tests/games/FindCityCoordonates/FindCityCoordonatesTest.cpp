@@ -221,6 +221,34 @@ TEST_F(FindCityCoordonatesTest, AWrongNumberMarksEachCellRightOrWrongBeforeItCle
     EXPECT_EQ(log.count(eng::LogLevel::Info, "GOOD MATCH"), 1) << "the next attempt counts";
 }
 
+// Wrong in one place other than the units, or in two: each is found, costs one heart and
+// clears the attempt, after which the right number is taken.
+TEST_F(FindCityCoordonatesTest, ANumberWrongInItsTensOrHundredsIsWrongToo) {
+    auto other = [](int digit) { return digit == 9 ? 1 : digit + 1; };
+    struct Row {
+        const char* name;
+        bool tens, hundreds;
+    };
+    for (const Row row : {Row{"tens", true, false}, Row{"hundreds", false, true},
+                          Row{"tens and hundreds", true, true}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(openGame());
+        game = &GameFixture::game<FindCityCoordonates>();
+        ASSERT_NO_FATAL_FAILURE(waitForDot());
+        const int coord = game->currentCoord;
+        const int h = coord / 100, t = coord / 10 % 10, u = coord % 10;
+        const int wrong = 100 * (row.hundreds ? other(h) : h) + 10 * (row.tens ? other(t) : t) + u;
+        enter(wrong);
+        EXPECT_EQ(log.count(eng::LogLevel::Info, "BAD MATCH"), 1);
+        EXPECT_EQ(game->lifeHUD->_currentLifes, 2);
+        run(FindCityCoordonates::WRONG_SHOWN_SECONDS + STEP);
+        EXPECT_EQ(entered(), "___");
+        enter(coord);
+        EXPECT_EQ(log.count(eng::LogLevel::Info, "GOOD MATCH"), 1) << "the rows were freed";
+        log.clear();
+    }
+}
+
 TEST_F(FindCityCoordonatesTest, ARightNumberMarksTheCityAndTheNextIsAskedAfterTheEffect) {
     ASSERT_NO_FATAL_FAILURE(waitForDot());
     enter(game->currentCoord);

@@ -83,6 +83,19 @@ protected:
     }
     // A wrong angle for every question: short of every window.
     static constexpr float SHORT = 30;
+    // The middle of the first run of whole degrees the window table takes as right.
+    float rightAngle() {
+        const int type = g().cercType, wording = g().wordingIndex();
+        int first = -1, last = -1;
+        for (int a = 0; a < 360; ++a) {
+            const bool right = judgeAngle(type, wording, static_cast<float>(a)) == Landing::Right;
+            if (right && first < 0) first = a;
+            if (right) last = a;
+            if (!right && first >= 0) break;
+        }
+        EXPECT_GE(first, 0) << "no right angle for question " << type;
+        return (first + last) / 2.0f;
+    }
 };
 
 TEST_F(NightGolfTest, TheBatFollowsTheDragAndSwingsOnlyAfterTheRelease) {
@@ -215,6 +228,44 @@ TEST_F(NightGolfTest, AReleaseDuringTheShotStartsNoSecondSwingAndIsJudgedOnce) {
     EXPECT_EQ(plays("pop"), 1) << "one hit";
     EXPECT_EQ(g().cercType, 1);
     EXPECT_EQ(g().lifeHUD->_currentLifes, static_cast<int>(g().lifeHUD->hearts.size()));
+}
+
+// From the release to the hit: a bat let go between 90 and 270 degrees first swings back
+// to -89 (0.15 s), then to 90.1 (0.3 s) and down to 270 (0.3 s); any other goes straight
+// to 90.1 and down.
+TEST_F(NightGolfTest, ABatLetGoBetween90And270TakesLongerToSwing) {
+    struct Row {
+        float angle;
+        float toHit;
+    };
+    for (const Row row : {Row{200, 0.75f}, Row{120, 0.75f}, Row{300, 0.6f}, Row{SHORT, 0.6f}}) {
+        SCOPED_TRACE("released at " + std::to_string(row.angle));
+        ASSERT_NO_FATAL_FAILURE(openGame());
+        swingAt(row.angle);
+        ASSERT_NEAR(g().baseballBatZCoordBeforeRelease, row.angle, 1);
+        run(row.toHit - 0.07f);
+        EXPECT_EQ(plays("pop"), 0) << "still swinging";
+        run(0.14f);
+        EXPECT_EQ(plays("pop"), 1) << "the ball is hit";
+    }
+}
+
+TEST_F(NightGolfTest, TheLastCatchWinsTwoSecondsLater) {
+    const int types = static_cast<int>(g().askText->children.size());
+    for (int asked = 0; asked < types; ++asked) {
+        swingAt(rightAngle());
+        untilJudged(asked);
+        ASSERT_EQ(said("GOOD DISTANCE"), asked + 1);
+        if (asked + 1 < types) {
+            ASSERT_TRUE(hand().runUntil([&] { return g().cercType > asked && g().canRotate; }, 3));
+        }
+    }
+    run(1.9f);
+    EXPECT_EQ(outcome(), Outcome::Playing) << "the chameleon shows its catch first";
+    EXPECT_EQ(said("END GAME GOOD"), 0);
+    run(0.2f);
+    EXPECT_EQ(outcome(), Outcome::Won);
+    EXPECT_EQ(said("END GAME GOOD"), 1);
 }
 
 TEST_F(NightGolfTest, TheLastHeartLostEndsTheGameAtOnce) {

@@ -92,6 +92,28 @@ TEST_F(RobotMagnetTest, TheMagnetsOwnColourPushesLeftAndALaterChangeDoesNothing)
     EXPECT_FLOAT_EQ(velocity().x, before.x) << "nothing until the next button or bump";
 }
 
+// The level's own timer, as the game runs it: a fresh level, its timer not stopped.
+TEST_F(RobotMagnetTest, WithItsTimerRunningTheMagnetChangesColourEveryFiveSeconds) {
+    ASSERT_NO_FATAL_FAILURE(openGame());
+    level = game<RobotMagnetLevelManager>().currentLevel.get();
+    ASSERT_TRUE(level->isInvoking("changeMagnetColor"));
+    const int first = magnet();
+    run(4.75f);
+    EXPECT_EQ(magnet(), first) << "not before 5 s";
+    run(0.5f);
+    EXPECT_EQ(magnet(), 1 - first) << "at 5 s";
+    run(4.5f);
+    EXPECT_EQ(magnet(), 1 - first);
+    run(0.5f);
+    EXPECT_EQ(magnet(), first) << "at 10 s, back";
+
+    // A colour chosen now pushes against the magnet's colour of this moment.
+    placeRobot({-3, 0});
+    choose(magnet());
+    run(0.2f);
+    EXPECT_LT(velocity().x, -1) << "pushed away by its own colour";
+}
+
 TEST_F(RobotMagnetTest, TheOtherColourPullsRightAndTheArrowsPushUpAndDown) {
     placeRobot({-5, 0});
     choose(1 - magnet());
