@@ -56,6 +56,8 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
     // A run with a window may open addresses and folders and quit; a headless one says so.
     eng::platform::setSystemActionsEnabled(!options.headless);
     if (!options.dataDir.empty()) eng::platform::setPersistentDataPath(options.dataDir);
+    // Made now: without a home and without --data-dir the run stops here, saying why.
+    eng::platform::persistentDataPath();
 
     std::unique_ptr<eng::RenderTarget> target;
     try {

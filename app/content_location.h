@@ -7,7 +7,10 @@
 
 namespace tavro {
 
-// The installed content of the executable in `executableDir`, or the source tree's.
+// The installed content of the executable in `executableDir`, or the source tree's when
+// that is the build folder. Throws std::runtime_error, naming the missing folder, for an
+// installed executable without its content: reading the build machine's source tree there
+// would run another book, or none.
 std::filesystem::path bundledContent(const std::filesystem::path& executableDir);
 
 // The folder of the running executable; empty when the system cannot tell.

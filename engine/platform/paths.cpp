@@ -1,7 +1,12 @@
 #include "engine/platform/paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
@@ -22,19 +27,45 @@ Paths& paths() {
 
 ENG_STATIC_RESET([] { paths() = Paths{}; });
 
-std::filesystem::path userDataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share";
-    return std::filesystem::temp_directory_path();
+std::optional<std::filesystem::path> absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+std::optional<std::filesystem::path> homeFolder() {
+    if (auto home = absoluteVariable("HOME")) return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || found->pw_dir[0] != '/')
+        return std::nullopt;
+    return std::filesystem::path(found->pw_dir);
 }
 
 }  // namespace
 
+std::optional<std::filesystem::path> userDataHome() {
+    if (auto xdg = absoluteVariable("XDG_DATA_HOME")) return xdg;
+    if (auto home = homeFolder()) return *home / ".local" / "share";
+    return std::nullopt;
+}
+
 std::filesystem::path persistentDataPath() {
     Paths& p = paths();
-    std::filesystem::path dir =
-        p.dataOverride.empty() ? userDataHome() / p.productFolder : p.dataOverride;
+    std::filesystem::path dir = p.dataOverride;
+    if (dir.empty()) {
+        const auto home = userDataHome();
+        if (!home)
+            throw std::runtime_error(
+                "No home folder to keep the documents in (HOME is not set and the user "
+                "database names none): give --data-dir DIR");
+        dir = *home / p.productFolder;
+    }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) log::warning("Cannot create the data folder " + dir.string() + ": " + ec.message());
