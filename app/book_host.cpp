@@ -15,7 +15,7 @@
 #include "engine/platform/system_actions.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
-#include "src/interface/StandaloneGame.h"
+#include "src/interface/StandaloneScene.h"
 
 namespace tavro {
 namespace {
@@ -87,11 +87,12 @@ BookHost::BookHost(const BookOptions& options) : engine_(engineOptions(options))
 }
 
 bool BookHost::openScene(const std::string& scene) {
-    namespace StandaloneGame = TavroUtils::Interface::StandaloneGame;
+    namespace StandaloneScene = TavroUtils::Interface::StandaloneScene;
     const std::string& first = project_.firstScene;
     if (scene.empty() || scene == first) return engine_.loadSceneNow(first);
-    if (StandaloneGame::isPlayed(engine_, first, scene))
-        return StandaloneGame::open(engine_, first, scene);
+    if (StandaloneScene::isBookScreen(engine_, scene) ||
+        StandaloneScene::isPlayed(engine_, first, scene))
+        return StandaloneScene::open(engine_, first, scene);
     return engine_.loadSceneNow(scene);
 }
 

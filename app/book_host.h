@@ -49,8 +49,9 @@ public:
     eng::RenderSystem& render() { return *render_; }
 
     // Loads `scene`, or the product's first scene when it is empty; false when the engine
-    // could not (it has logged why). A game that the playlists play starts from the first
-    // scene, as its chapter would start it (src/interface/StandaloneGame.h).
+    // could not (it has logged why). A scene of the book (its screens, and the games that
+    // the playlists play) starts from the first scene's start-up, as the book reaches it
+    // (src/interface/StandaloneScene.h); any other scene opens on its own.
     bool openScene(const std::string& scene = "");
 
 private:

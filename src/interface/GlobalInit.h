@@ -17,7 +17,7 @@ public:
     eng::Template loadingScreenTemplate;
 
     // What the end of the start-up opens in place of the logo, and so of the download and
-    // the menu after it; set before the first frame ends (StandaloneGame.h).
+    // the menu after it; set before the first frame ends (StandaloneScene.h).
     void replaceOpening(std::function<void()> open) { opening = std::move(open); }
 
     static void describe(eng::Describe<GlobalInit>& d) {

@@ -446,6 +446,57 @@ TEST_F(BookFlowTest, AGameStartedOnItsOwnEndsIntoItsOutroAndRestartsAsInTheBook)
     EXPECT_EQ(logged("ProductConfig does not exist!"), 0);
 }
 
+// The book's screens started on their own, as `tavro --scene NAME` starts them, open as the
+// book reaches them: the start-up without the logo and the download, the loading screen,
+// and the chapter of the stored progress.
+TEST_F(BookFlowTest, AScreenStartedOnItsOwnOpensAfterTheStartUpBehindTheLoadingScreen) {
+    presetSettings(true);
+    presetVideos([](const std::string&) { return false; });
+    for (const std::string scene : {"Interface", "Interface_Capitol", "Revista", "AudioPlayer"}) {
+        SCOPED_TRACE(scene);
+        presetProgress({2, 1});
+        log.clear();
+        BookRun run(BUNDLED, data_, server, scene);
+        ASSERT_TRUE(run.runUntil([&] { return run.engine().findObject("LoadingScreen"); }))
+            << "no loading screen";
+        ASSERT_TRUE(run.settledIn(scene));
+        EXPECT_TRUE(inOrder(
+            {"Created Navigator instance!", "Client has right version.", "Loading:" + scene}));
+        EXPECT_EQ(logged("Loading:VideoPlayer"), 0) << "no logo";
+        for (const eng::LogEntry& e : log.entries()) {
+            EXPECT_FALSE(e.text.starts_with("Fetching list")) << "no download";
+            EXPECT_NE(e.level, eng::LogLevel::Error) << e.text;
+        }
+        EXPECT_EQ(logged("ProductConfig does not exist!"), 0);
+        EXPECT_EQ(ActionList::currentChapterIndex, 2);
+        ASSERT_NE(ActionList::currentChapter(), nullptr);
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
+        if (scene == "Interface") {
+            const auto* menu =
+                run.engine().findObjectOfType<TavroUtils::Interface::MainInterface>();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(menu->currentChapterIndicators.size(), 6u);
+            for (std::size_t i = 0; i < 6; ++i)
+                EXPECT_EQ(menu->currentChapterIndicators[i]->activeSelf(), i == 2) << i;
+        } else if (scene == "Interface_Capitol") {
+            // Only the stored chapter's page is shown.
+            EXPECT_NE(run.engine().findObject("Pages/Cap3"), nullptr);
+            EXPECT_EQ(run.engine().findObject("Pages/Cap1"), nullptr);
+        } else if (scene == "Revista") {
+            auto* magazine = run.engine().findObjectOfType<VirtualRevista>();
+            ASSERT_NE(magazine, nullptr);
+            run.tap("Next");
+            EXPECT_EQ(magazine->currentDefinitionIndex, 1);
+        } else {
+            const auto* player = run.engine().findObjectOfType<AudioPlayer>();
+            ASSERT_NE(player, nullptr);
+            ASSERT_TRUE(player->sound);
+            EXPECT_EQ(player->sound->Name(), "cap3") << "the stored chapter's song";
+            EXPECT_TRUE(player->sound->isPlaying());
+        }
+    }
+}
+
 TEST_F(BookFlowTest, TheMagazineFromTheMenuAndAChaptersSongFromItsPageAndBackAgain) {
     presetSettings(true);
     presetVideos([](const std::string&) { return false; });

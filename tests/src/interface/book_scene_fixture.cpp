@@ -34,7 +34,7 @@ BookSceneFixture::~BookSceneFixture() {
 }
 
 void BookSceneFixture::open() {
-    ASSERT_TRUE(host_->openScene(scene_)) << scene_;
+    ASSERT_TRUE(engine().loadSceneNow(scene_)) << scene_;
     frame();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A scene of the book opened on its own as `tavro --headless --scene NAME` opens it
+// A screen of the book loaded directly on the engine as `tavro --headless` makes it
 // (app/book_host.h: event pump, input, pointer router, UI, rendering and sound on the virtual
-// device), over the bundled content and a data folder of the test's own. The pointer goes
-// through the real input path, by object path; game time advances in exact steps.
+// device), over the bundled content and a data folder of the test's own: without the first
+// scene's start-up, so that a test sets the chapter, the settings and the song itself. The
+// pointer goes through the real input path, by object path; game time advances in exact
+// steps.
 
 #include <gtest/gtest.h>
 
