@@ -74,22 +74,24 @@ void DefaultVideoPlayerNavigator::videoDone() {
         loadScene(targetScene());
         return;
     }
-    ActionList* chapter = ActionList::currentChapter();
-    if (chapter) {
+    if (ActionList* chapter = ActionList::currentChapter()) {
         const auto& current = chapter->CurrentAction();
-        // After a game's outro the player stays on its last frame, with its buttons, while
-        // the entry now current is a game or the movie that continue plays.
-        if ((current.type == ActionType::GAME &&
-             current.subType != ActionSubType::NONE_BLOCKING_OUTRO) ||
-            holdsMovie(current))
-            return;
+        const bool blocking = current.subType != ActionSubType::NONE_BLOCKING_OUTRO;
+        // A game's outro stays on its last frame, with restart and continue, whatever entry
+        // the playlist now rests on (a lesson, a game, a placeholder), unless that entry asks
+        // not to be waited for. Another chapter video ending on a game entry waits the same.
+        if (blocking && (isOutro() || current.type == ActionType::GAME)) return;
     }
     advance();
 }
 
+bool DefaultVideoPlayerNavigator::isOutro() const {
+    return isChapterVideo() && config->showRestartAndContinue;
+}
+
 bool DefaultVideoPlayerNavigator::holdsMovie(
     const InterfacePlayList::InterfaceAction& current) const {
-    return isChapterVideo() && config->showRestartAndContinue && current.type == ActionType::MOVIE;
+    return isOutro() && current.type == ActionType::MOVIE;
 }
 
 void DefaultVideoPlayerNavigator::loadScene(const std::string& levelName) {

@@ -12,15 +12,16 @@
 // |            | one again (on a chapter's first entry, the |                         |
 // |            | previous chapter's, where it rests);       |                         |
 // |            | otherwise load prevScene                   |                         |
-// | videoDone  | stay on a GAME entry unless it is          | loadScene(targetScene)  |
-// |            | NONE_BLOCKING_OUTRO, and after an outro on |                         |
-// |            | a MOVIE entry; else the next entry         |                         |
+// | videoDone  | after an outro, and on a GAME entry, stay  | loadScene(targetScene)  |
+// |            | unless the entry is NONE_BLOCKING_OUTRO;   |                         |
+// |            | else the next entry                        |                         |
 //
 // An outro is a chapter video with restart and continue: a game's end asks for it and
-// leaves the playlist on the entry after the game, which for a MOVIE entry has not played
-// yet. Without a current chapter, the playlist steps go to targetScene instead. loadScene
-// goes through the navigator behind the loading screen when the configuration asks for it
-// (or there is none), and is a plain scene load otherwise (the logo to "VideoDownloader").
+// leaves the playlist on the entry after the game (a lesson that has not played yet, a game,
+// a NONE placeholder), where the child chooses restart or continue. Without a current chapter, the
+// playlist steps go to targetScene instead. loadScene goes through the navigator behind the loading
+// screen when the configuration asks for it (or there is none), and is a plain scene load otherwise
+// (the logo to "VideoDownloader").
 
 #include "engine/core/registry.h"
 #include "src/interface/InterfacePlayList/InterfaceAction.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     bool isChapterVideo() const { return config && !config->isNonChapterVideo; }
+    // A game's outro: a chapter video with restart and continue.
+    bool isOutro() const;
     // The playlist's next entry, or targetScene without a current chapter.
     void advance();
     std::string targetScene() const { return config ? config->targetScene : ""; }

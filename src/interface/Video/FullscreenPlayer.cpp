@@ -89,7 +89,7 @@ void FullscreenPlayer::GetConfig() {
     navigator->config = config;
     canClick = true;
     if (!config) {
-        returnToMenu();
+        leaveFor("Interface");
         eng::log::error(
             "No MovieConfig was found, it was either already consumed, or never created!");
         return;
@@ -176,7 +176,7 @@ void FullscreenPlayer::onVideoEvent(eng::VideoPlayer& player, eng::VideoEventTyp
             navigator->videoDone();
             break;
         case eng::VideoEventType::Error:
-            returnToMenu();
+            leaveFor(sceneAfterError());
             eng::log::error("Error playing video:" + std::to_string(error));
             break;
     }
@@ -233,17 +233,22 @@ void FullscreenPlayer::onVolumeChanged(float volume) {
     if (mediaPlayer) mediaPlayer->setVolume(volume);
 }
 
-void FullscreenPlayer::returnToMenu() {
+void FullscreenPlayer::leaveFor(std::string scene) {
     if (!Navigation::Navigator::getInstance().isLoading()) {
-        navigator->loadScene("Interface");
+        navigator->loadScene(scene);
         return;
     }
-    startTask(returnWhenIdle());
+    startTask(leaveWhenIdle(std::move(scene)));
 }
 
-eng::Task FullscreenPlayer::returnWhenIdle() {
+eng::Task FullscreenPlayer::leaveWhenIdle(std::string scene) {
     co_await eng::until([] { return !Navigation::Navigator::getInstance().isLoading(); });
-    navigator->loadScene("Interface");
+    navigator->loadScene(scene);
+}
+
+std::string FullscreenPlayer::sceneAfterError() const {
+    const bool outro = config && !config->isNonChapterVideo && config->showRestartAndContinue;
+    return outro ? "Interface_Capitol" : "Interface";
 }
 
 bool FullscreenPlayer::takeAction() {

@@ -97,10 +97,14 @@ private:
     void onSkip(eng::Object& target, TavroUtils::Events::MouseEventType type);
     void onContinue();
     void onRestart();
-    // Back to "Interface" after a failure; while the loading screen that brought the player
-    // in is still fading out, the navigator would refuse, so the return waits for it.
-    void returnToMenu();
-    eng::Task returnWhenIdle();
+    // Leaves for `scene` after a failure; while the loading screen that brought the player
+    // in is still fading out, the navigator would refuse, so the move waits for it.
+    void leaveFor(std::string scene);
+    eng::Task leaveWhenIdle(std::string scene);
+    // Where a video that cannot play leaves for: a game's outro for the chapter page, as its
+    // continue would (the playlist has already moved past the game; the menu would try the
+    // first run's intro, from the same unreachable server), any other video for the menu.
+    std::string sceneAfterError() const;
     // Takes the one navigating action, when it is still allowed.
     bool takeAction();
     void showPlaying(bool playing);

@@ -21,11 +21,14 @@
 #include "src/data/VideoDownloader.h"
 #include "src/interface/AudioPlayer/AudioPlayer.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
+#include "src/interface/MainGameScript.h"
 #include "src/interface/Menu/MainInterface.h"
 #include "src/interface/Navigation/Navigator.h"
+#include "src/interface/ProductConfig.h"
 #include "src/interface/Video/FullscreenPlayer.h"
 #include "src/interface/VirtualRevista/VirtualRevista.h"
 #include "tests/e2e/flow/book_run.h"
+#include "tests/games/play/Winners.h"
 
 namespace {
 
@@ -495,6 +498,93 @@ TEST_F(BookFlowTest, AScreenStartedOnItsOwnOpensAfterTheStartUpBehindTheLoadingS
             EXPECT_TRUE(player->sound->isPlaying());
         }
     }
+}
+
+// The entry after the game of chapter 3 is a NONE placeholder: the outro, good or bad, stays
+// at its end with restart and continue rather than go on to the next lesson by itself;
+// restart replays the game and continue goes on past the placeholder.
+TEST_F(BookFlowTest, AfterAGameFollowedByAPlaceholderTheOutroWaitsForRestartOrContinue) {
+    presetSettings(true);
+    presetVideos([](const std::string&) { return false; });
+    BookRun run(BUNDLED, data_, server, "cap3game1");
+    ASSERT_TRUE(run.settledIn("cap3game1"));
+    ASSERT_EQ(ActionList::currentChapterIndex, 2);
+    ASSERT_EQ(ActionList::currentChapter()->getActionAt(4)->type,
+              TavroUtils::Interface::InterfacePlayList::ActionType::NONE);
+    const tavro_test::Winner win = tavro_test::winnerFor("cap3game1");
+    ASSERT_NE(win, nullptr);
+    struct End {
+        bool won;
+        const char* outro;
+    };
+    for (const End end : {End{true, "c3o1g.mp4"}, End{false, "c3o1b.mp4"}}) {
+        SCOPED_TRACE(end.outro);
+        if (end.won) {
+            win(run.hand());
+        } else {
+            auto* game = run.engine().findObjectOfType<TavroUtils::Interface::MainGameScript>();
+            ASSERT_NE(game, nullptr);
+            game->die(0);
+        }
+        ASSERT_TRUE(run.playing(end.outro, 30));
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, 4);
+        ASSERT_TRUE(run.runUntil(
+            [&] {
+                const auto* p = run.player();
+                return !p || !p->mediaPlayer || !p->mediaPlayer->isPlaying();
+            },
+            10));
+        // Well past the time the book once took to go on by itself.
+        run.runUntil([] { return false; }, 5);
+        EXPECT_EQ(logged("Processing:cap3part3 - MOVIE - PART"), 0);
+        ASSERT_EQ(run.engine().activeSceneName(), "VideoPlayer");
+        EXPECT_FALSE(Navigator::getInstance().isLoading());
+        ASSERT_TRUE(run.player() && run.player()->config);
+        EXPECT_EQ(run.player()->config->targetMovie, end.outro);
+        EXPECT_TRUE(shown(run.player()->restartButton.get()));
+        EXPECT_TRUE(shown(run.player()->continueButton.get()));
+        if (end.won) {
+            run.tap(BookFlow::pathOf(run.player()->restartButton->object()));
+            ASSERT_TRUE(run.settledIn("cap3game1"));
+            EXPECT_EQ(logged("Processing:cap3game1 - GAME - NONE"), 2);
+        }
+    }
+    run.tap(BookFlow::pathOf(run.player()->continueButton->object()));
+    ASSERT_TRUE(run.playing("cap3part3.mp4"));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 5);
+}
+
+// With the lesson server out of reach, a finished game's outro cannot play: the child lands
+// on the chapter page, once, as the outro's continue would take it there, and the player
+// does not try the video again.
+TEST_F(BookFlowTest, AnOutroThatCannotPlayLeadsToTheChapterPageOnce) {
+    presetSettings(false);  // the menu would play the first run's intro
+    BookRun run(BUNDLED, data_, server, "cap1game1");
+    // A port that nobody listens on any more.
+    std::string unreachable;
+    {
+        const content_server::ContentServerProcess gone{BUNDLED / "server"};
+        unreachable = gone.url("stream");
+    }
+    TavroUtils::Interface::ProductConfig::getInstance()->STREAMING_URL_BASE = unreachable;
+    ASSERT_TRUE(run.settledIn("cap1game1"));
+    for (int answers = 0; run.game() && !Navigator::getInstance().isLoading(); ++answers) {
+        ASSERT_LT(answers, 20);
+        run.answerGame(false);
+    }
+    ASSERT_TRUE(run.settledIn("Interface_Capitol", 30));
+    EXPECT_TRUE(inOrder({"Loading:VideoPlayer", "Loading:Interface_Capitol"}));
+    // A while on the chapter page: nothing else is tried.
+    run.runUntil([] { return false; }, 3);
+    EXPECT_EQ(run.engine().activeSceneName(), "Interface_Capitol");
+    EXPECT_EQ(logged("Loading:VideoPlayer"), 1);
+    EXPECT_EQ(logged("Loading:Interface"), 0);
+    int videoErrors = 0;
+    for (const eng::LogEntry& e : log.entries())
+        videoErrors +=
+            e.level == eng::LogLevel::Error && e.text.starts_with("Error playing video:");
+    EXPECT_EQ(videoErrors, 1);
+    EXPECT_EQ(ActionList::currentChapterIndex, 0);
 }
 
 TEST_F(BookFlowTest, TheMagazineFromTheMenuAndAChaptersSongFromItsPageAndBackAgain) {

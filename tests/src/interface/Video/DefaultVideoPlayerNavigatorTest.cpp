@@ -173,6 +173,46 @@ TEST_F(Playlist, AnOutroBeforeALessonWaitsAtItsEndAndContinuePlaysThatLesson) {
     EXPECT_EQ(MovieConfig::lastInstance->targetMovie, "cap1part2.mp4");
 }
 
+// A game's end leaves the playlist on the entry after the game: whatever that entry is, the
+// outro waits at its end for restart or continue, unless the entry asks not to be waited for.
+TEST_F(Playlist, AnOutroWaitsAtItsEndOnEveryKindOfEntryButANonBlockingOne) {
+    ActionList::currentChapterIndex =
+        ActionList::AddCapitol({{ActionType::GAME, "cap3game1", ActionSubType::NONE},
+                                {ActionType::NONE, "", ActionSubType::NONE},
+                                {ActionType::MOVIE, "cap3part3", ActionSubType::PART},
+                                {ActionType::MOVIE, "cap3recap4", ActionSubType::NON_VISUAL},
+                                {ActionType::GAME, "cap3game2", ActionSubType::NONE},
+                                {ActionType::JUMPER, "cap3game3", ActionSubType::NONE},
+                                {ActionType::GAME, "cap4game1", ActionSubType::NONE_BLOCKING_OUTRO},
+                                {ActionType::MOVIE, "cap4part1", ActionSubType::PART}});
+    ActionList& chapter = *ActionList::currentChapter();
+    for (int entry = 1; entry <= 5; ++entry) {
+        SCOPED_TRACE(chapter.getActionAt(entry)->ToString());
+        chapter.currentIndex = entry;
+        log.clear();
+        outroNavigator().videoDone();
+        EXPECT_THAT(loads(), ::testing::IsEmpty()) << "the player stays with its buttons";
+        EXPECT_EQ(chapter.currentIndex, entry);
+    }
+    chapter.currentIndex = 6;
+    log.clear();
+    outroNavigator().videoDone();
+    EXPECT_THAT(loads(), ::testing::ElementsAre("VideoPlayer"));
+    EXPECT_EQ(chapter.currentIndex, 7);
+}
+
+// Continue from an outro resting on the placeholder goes on past it.
+TEST_F(Playlist, ContinueFromAnOutroOnAPlaceholderPlaysTheEntryAfterIt) {
+    ActionList::currentChapterIndex =
+        ActionList::AddCapitol({{ActionType::GAME, "cap3game1", ActionSubType::NONE},
+                                {ActionType::NONE, "", ActionSubType::NONE},
+                                {ActionType::MOVIE, "cap3part3", ActionSubType::PART}});
+    ActionList::currentChapter()->currentIndex = 1;
+    outroNavigator().doContinue();
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Processing:cap3part3 - MOVIE - PART"));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+}
+
 // The last game of a chapter ended: the outro rests on the next chapter's first entry.
 TEST_F(Playlist, RestartFromAnOutroAtTheStartOfAChapterReplaysTheGameThatEndedTheOneBefore) {
     const int ended = ActionList::AddCapitol({{ActionType::MOVIE, "cap2part1", ActionSubType::PART},

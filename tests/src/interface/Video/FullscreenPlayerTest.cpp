@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "src/interface/Events/NavigationEventParams.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/MovieConfig.h"
 #include "src/interface/ProductConfig.h"
@@ -375,6 +376,29 @@ TEST_F(FullscreenPlayerTest, AVideoThatCannotPlayReturnsToTheMenuWithItsErrorCod
                 ::testing::ElementsAre(::testing::StartsWith("Error playing video:-")));
     EXPECT_EQ(player()->display->color(), eng::Color::black());
     ASSERT_TRUE(inScene("Interface"));
+}
+
+// A game's outro that cannot play leads to the chapter page, as its continue would, and
+// the player does not open it again; the game's end had moved the playlist past the game.
+TEST_F(FullscreenPlayerTest, AnOutroThatCannotPlayLeadsToTheChapterPage) {
+    bookOfOneChapter(3);
+    std::string unreachable;  // a port that nobody listens on any more
+    {
+        const content_server::ContentServerProcess gone(clips_);
+        unreachable = gone.url("stream");
+    }
+    engine.createObject("CONFIG_DEBUG").addComponent<ProductConfig>().STREAMING_URL_BASE =
+        unreachable;
+    MovieConfig::Create("c1o1b.mp4", "Interface_Capitol", "", true, true, false, true, false,
+                        Type::NORMAL);
+    request();
+    ASSERT_TRUE(inScene("Interface_Capitol"));
+    EXPECT_THAT(log.texts(eng::LogLevel::Error),
+                ::testing::ElementsAre(::testing::StartsWith("Error playing video:-")));
+    EXPECT_FALSE(loadRequested("Interface"));
+    EXPECT_EQ(navigator().currentNavParam->targetType,
+              Events::NavigationEventParams::NavigationTargetType::CAPITOL);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 3);
 }
 
 TEST_F(FullscreenPlayerTest, StopUnloadsAndPlayLoadsTheVideoAgain) {
