@@ -43,9 +43,10 @@ for file in bin/tavro share/tavro/project.json share/tavro/scenes/Init.json \
     [ -f "$usr/$file" ] || fail "the package has no $file"
 done
 [ -e "$usr/share/tavro/server" ] && fail "the package holds the test server's files"
-# The sounds made at set-up: the spoken names of the menu, the spoken game titles and the
-# chapters' songs, one for each chapter's song element.
-for made in sounds/names sounds/titles Songs; do
+# The sounds made at set-up: the spoken names of the menu, the spoken game titles, the
+# spoken instructions of the games' phases and of the other screens, and the chapters'
+# songs, one for each chapter's song element.
+for made in sounds/names sounds/titles sounds/phases sounds/instructions Songs; do
     ls "$usr/share/tavro/$made"/*.wav >/dev/null 2>&1 || fail "the package has no $made/*.wav"
 done
 for chapter in 1 2 3 4 5 6; do
