@@ -62,6 +62,16 @@ ObjectSequence* RotateGridPoper::faceAt(int row, int col) const {
     return first->isDestroying() ? nullptr : first->getComponent<ObjectSequence>();
 }
 
+RotateGridBoard RotateGridPoper::board() const {
+    if (!grid) return {};
+    RotateGridBoard b(grid->rows(), grid->cols());
+    for (int r = 0; r < b.rows(); ++r)
+        for (int c = 0; c < b.cols(); ++c)
+            if (const ObjectSequence* face = faceAt(r, c))
+                b.put(r, c, static_cast<int>(face->CurrentChildIndex()));
+    return b;
+}
+
 eng::KeptVector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) const {
     eng::KeptVector<ObjectSequence*> group;
     groupOf(face, group);
@@ -70,22 +80,13 @@ eng::KeptVector<ObjectSequence*> RotateGridPoper::groupOf(ObjectSequence& face) 
 
 void RotateGridPoper::groupOf(ObjectSequence& face, eng::KeptVector<ObjectSequence*>& group) const {
     group.clear();
-    join(face, group);
-}
-
-void RotateGridPoper::join(ObjectSequence& f, eng::KeptVector<ObjectSequence*>& group) const {
-    group.push_back(&f);
-    const auto* at = f.object().getComponent<ObjectController>();
-    if (!at) return;
-    // Up, right, down, left.
-    const std::array<std::array<int, 2>, 4> around = {
-        {{at->x - 1, at->y}, {at->x, at->y + 1}, {at->x + 1, at->y}, {at->x, at->y - 1}}};
-    for (const auto& [row, col] : around) {
-        ObjectSequence* next = faceAt(row, col);
-        if (next && next->CurrentChildIndex() == f.CurrentChildIndex() &&
-            std::find(group.begin(), group.end(), next) == group.end())
-            join(*next, group);
+    const auto* at = face.object().getComponent<ObjectController>();
+    if (!at || faceAt(at->x, at->y) != &face) {
+        group.push_back(&face);  // a face outside the grid is alone
+        return;
     }
+    board().groupOf({at->x, at->y}, cells_);
+    for (const RotateGridBoard::Cell& cell : cells_) group.push_back(faceAt(cell.row, cell.col));
 }
 
 void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
@@ -155,39 +156,22 @@ void RotateGridPoper::turnGridTo(float degrees) {
 
 void RotateGridPoper::fall() {
     if (!grid) return;
-    const int o = orientationOf(grid->transform().eulerAngles().z);
-    gridPosition = o;
-    const int n = grid->rows(), m = grid->cols();
-    // Where the faces fall, and the scan that settles the lowest first.
-    const std::array<std::array<int, 2>, 4> towards = {{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
-    const auto [dr, dc] = towards[static_cast<std::size_t>(o)];
-    auto& order = fallOrder_;
-    order.clear();
-    if (o == 0 || o == 2) {
-        for (int i = 0; i < n; ++i)
-            for (int c = m - 1; c >= 0; --c) order.push_back({o == 0 ? n - 1 - i : i, c});
-    } else {
-        for (int i = 0; i < m; ++i)
-            for (int r = 0; r < n; ++r) order.push_back({r, o == 1 ? i : m - 1 - i});
-    }
+    gridPosition = orientationOf(grid->transform().eulerAngles().z);
+    falls_.clear();
+    board().fall(gridPosition, &falls_);
     falling_ = 0;
-    for (const auto& [row, col] : order) {
-        ObjectSequence* face = faceAt(row, col);
-        if (!face || face->CurrentChildIndex() == 0) continue;
-        int r = row, c = col;
-        while (grid->Exists({r + dr, c + dc}) &&
-               grid->getChild({r + dr, c + dc})->childCount() == 0) {
-            r += dr;
-            c += dc;
-        }
-        if (r == row && c == col) continue;
+    // The board's moves in its order: each one's cell is free by the time it is made.
+    for (const auto& [from, to] : falls_) {
+        ObjectSequence* face = faceAt(from.row, from.col);
+        if (!face) continue;
         eng::Object& moved = face->object();
-        moved.setParent(grid->getChild({r, c}), true);
+        moved.setParent(grid->getChild({to.row, to.col}), true);
         if (auto* at = moved.getComponent<ObjectController>()) {
-            at->x = r;
-            at->y = c;
+            at->x = to.row;
+            at->y = to.col;
         }
-        const float distance = static_cast<float>(std::abs(r - row) + std::abs(c - col));
+        const float distance =
+            static_cast<float>(std::abs(to.row - from.row) + std::abs(to.col - from.col));
         ++falling_;
         eng::tween::localMove(moved, {0, 0, 0}, timeCalc->calcTime(distance))
             .setEase(eng::Ease::InQuad)
@@ -201,18 +185,22 @@ void RotateGridPoper::landed() {
 }
 
 void RotateGridPoper::putQ() {
-    std::array<int, 5> perColour{};
-    for (const auto& face : smileyFaces)
-        if (face && !face->object().isDestroying() && face->CurrentChildIndex() < perColour.size())
-            ++perColour[face->CurrentChildIndex()];
-    for (std::size_t colour = 1; colour < perColour.size(); ++colour)
-        if (perColour[colour] > 2) {
-            canClick = true;
-            return;
-        }
+    if (board().goesOn()) {
+        canClick = true;
+        if (!canStillEnd()) CannotEnd.raise();
+        return;
+    }
     canClick = false;
     eng::log::info("NO MORE MOVES, END LEVEL");
     startTask(levelDoneIn(2));
+}
+
+bool RotateGridPoper::canStillEnd() {
+    ahead_.explore(
+        {board(), gridPosition}, [](const RotateGridState& s, auto&& add) { forEachMove(s, add); },
+        [](const RotateGridState& s) { return !s.board.goesOn(); }, true, SEARCH_LIMIT);
+    // A search cut short by its limit gives the level the benefit of the doubt.
+    return ahead_.endFound() || !ahead_.complete();
 }
 
 eng::Task RotateGridPoper::levelDoneIn(float seconds) {

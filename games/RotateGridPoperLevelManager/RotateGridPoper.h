@@ -16,8 +16,10 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/task.h"
+#include "games/RotateGridPoperLevelManager/RotateGridBoard.h"
 #include "src/events/MouseEventType.h"
 #include "src/gameutil/GridRep.h"
+#include "src/gameutil/StateSpace.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/TimeCalculator.h"
 
@@ -29,6 +31,7 @@ public:
     eng::Event<void(int)> DoSound;
     // A group popped or the grid turned: the game goes forward.
     eng::Event<void()> Moved;
+    eng::Event<void()> CannotEnd;
     eng::Ref<TavroUtils::GameUtil::GridRep> grid;
     eng::KeptVector<eng::Ref<TavroUtils::Visual::ObjectSequence>> smileyFaces;
     eng::KeptVector<eng::Ref<eng::Object>> buttons;
@@ -42,6 +45,8 @@ public:
     // The grid's orientation in quarter turns for its angle in degrees, any angle: the
     // nearest quarter, so that a turn that ends a hair short of a whole one still counts.
     static int orientationOf(float degrees);
+    // The faces as they stand, as a board of colours.
+    RotateGridBoard board() const;
     // The face in a cell, or null.
     TavroUtils::Visual::ObjectSequence* faceAt(int row, int col) const;
     // The faces joined to `face` through edges by its colour, itself first.
@@ -50,6 +55,11 @@ public:
     // The same into `group` (emptied first), for the taps: the list keeps its room.
     void groupOf(TavroUtils::Visual::ObjectSequence& face,
                  eng::KeptVector<TavroUtils::Visual::ObjectSequence*>& group) const;
+
+    // The boards a move may look through for a way to end the level: breadth first, an end
+    // is a few moves away from any board that has one (some hundreds of boards in the
+    // largest level), while a board that has none leads to few others.
+    static constexpr std::size_t SEARCH_LIMIT = 20000;
 
     static void describe(eng::Describe<RotateGridPoper>& d);
 
@@ -61,19 +71,22 @@ private:
     void onButton(int index);
     void turnGridTo(float degrees);
     void collect(TavroUtils::Visual::ObjectSequence& face);
-    void join(TavroUtils::Visual::ObjectSequence& face,
-              eng::KeptVector<TavroUtils::Visual::ObjectSequence*>& group) const;
     void pop();
     void fall();
     void putQ();
+    // Some order of moves from here still ends the level.
+    bool canStillEnd();
     void landed();
     eng::Task levelDoneIn(float seconds);
 
     int falling_ = 0;
     float turnAngle_ = 0;
-    // Kept for their room: a tap groups faces, every turn orders the cells.
+    // Kept for their room: a tap groups faces, every fall moves some, every move asks
+    // whether the level can still be ended.
     eng::KeptVector<TavroUtils::Visual::ObjectSequence*> found_;
-    eng::KeptVector<std::array<int, 2>> fallOrder_;
+    mutable eng::KeptVector<RotateGridBoard::Cell> cells_;
+    eng::KeptVector<RotateGridBoard::Move> falls_;
+    TavroUtils::GameUtil::StateSpace<RotateGridState, RotateGridStateHash> ahead_;
 };
 
 }  // namespace Games::cap6game6

@@ -21,6 +21,7 @@ void RotateGridPoperLevelManager::start() {
     sManager = TavroUtils::Sound::SoundManager::getInstance();
     popFXClip = addSfx(popFX);
     clickFXClip = addSfx(clickFX);
+    wayOut_ = &object().getOrAddComponent<TavroUtils::Interface::LevelWayOut>();
     if (replayButton)
         onTap(*replayButton, [this] {
             if (gameIsDead) return;
@@ -35,12 +36,14 @@ void RotateGridPoperLevelManager::start() {
 }
 
 void RotateGridPoperLevelManager::showLevel() {
+    wayOut_->cancel();
     RotateGridPoper* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
                                                                     currentLevelIndex, object());
     if (!level) return;
     level->LevelDone.add(this, &RotateGridPoperLevelManager::onLevelDone);
     level->DoSound.add(this, &RotateGridPoperLevelManager::onSound);
     level->Moved.add(this, &RotateGridPoperLevelManager::onMoved);
+    level->CannotEnd.add(this, &RotateGridPoperLevelManager::onCannotEnd);
     level->object().setActive(true);
 }
 
@@ -55,7 +58,12 @@ void RotateGridPoperLevelManager::onLevelDone(int index) {
     win();
 }
 
+void RotateGridPoperLevelManager::onCannotEnd() {
+    if (!gameIsDead) wayOut_->show(replayButton.get(), [this] { showLevel(); });
+}
+
 void RotateGridPoperLevelManager::onSound(int type) {
+    wayOut_->nudge();  // every tap on the level is heard: the child is still at it
     play(type == 1 ? popFXClip : clickFXClip);
 }
 

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "src/data/SettingsFactory.h"
-#include "src/sound/SoundManager.h"
 
 namespace TavroUtils::Interface::UI {
-
-using Sound::SoundManager;
 
 namespace {
 
@@ -54,15 +50,8 @@ void GrownUpGate::pass(GrownUpGate* gate, std::function<void()> then) {
 
 void GrownUpGate::awake() {
     InterfaceCanvasElement::awake();
-    if (instructionsVoice.empty()) return;
-    if (!std::filesystem::exists(engine().assets().resolve(instructionsVoice))) {
-        eng::log::warning("No spoken instructions for the grown-up gate: there is no " +
-                          instructionsVoice + " (tools/make-sounds makes it)");
-        return;
-    }
-    std::string error;
-    voice_ = engine().assets().load<eng::AudioClip>(instructionsVoice, &error);
-    if (!voice_) eng::log::warning("The spoken instructions cannot be read: " + error);
+    if (!instructionsVoice.empty())
+        voice_.load(engine(), instructionsVoice, "instructions for the grown-up gate");
 }
 
 void GrownUpGate::wire() {
@@ -168,16 +157,7 @@ void GrownUpGate::showHeld() {
 }
 
 void GrownUpGate::say() {
-    if (!voice_) return;
-    const auto sounds = SoundManager::getInstance();
-    const auto layer = sounds->getLayerByName(SoundManager::VOICE);
-    if (!layer) return;
-    if (auto* settings = ::TavroUtils::Data::SettingsFactory::Settings())
-        layer->setVolume(settings->voiceVolume());
-    // A manager made since holds the clip no more.
-    if (!spoken_ || !layer->hasSound(spoken_)) spoken_ = sounds->addSound(voice_, layer);
-    if (saying_) saying_->Stop();
-    saying_ = sounds->Play(spoken_, sounds->DefaultObject(), true);
+    voice_.say();
 }
 
 void GrownUpGate::closeMe() {
@@ -189,10 +169,7 @@ void GrownUpGate::shut() {
     entered_.clear();
     held_ = 0;
     holding_ = false;
-    if (saying_) {
-        saying_->Stop();
-        saying_.reset();
-    }
+    voice_.stop();
     releaseInput();
     show(false);
 }

@@ -20,8 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/interface/UI/InterfaceCanvasElement.h"
-#include "src/sound/AudibleSound.h"
-#include "src/sound/SoundClip.h"
+#include "src/sound/VoiceLine.h"
 
 namespace TavroUtils::Interface::UI {
 
@@ -100,9 +99,7 @@ private:
     bool holding_ = false;
     int wrongTries_ = 0;
     bool wired_ = false;
-    eng::Ref<eng::AudioClip> voice_;
-    std::shared_ptr<Sound::SoundClip> spoken_;
-    std::shared_ptr<Sound::AudibleSound> saying_;
+    Sound::VoiceLine voice_;
 };
 
 // How a gated button goes through the gate it names: with none named (a scene that forgot

@@ -1,9 +1,14 @@
 // Rotating grid (cap6game6), played through the real input path: taps on faces, on the
-// turn buttons and on the replay button.
+// turn buttons and on the replay button. Every board each level can reach is walked with
+// the game's own rules (RotateGridBoard) from the level as the game starts it: a board from
+// which no order of moves ends the level is a dead end, a mistake the child may make, and
+// the level must show its way out (a voice, the replay button pulsing, a restart when left
+// alone) the moment it comes to one, and never before.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -12,15 +17,32 @@
 #include "engine/physics/circle_collider2d.h"
 #include "games/RotateGridPoperLevelManager/RotateGridPoperLevelManager.h"
 #include "src/common/ObjectController.h"
+#include "src/gameutil/StateSpace.h"
 #include "tests/games/support/GameFixture.h"
 
 namespace {
 
+using Games::cap6game6::RotateGridBoard;
 using Games::cap6game6::RotateGridPoper;
 using Games::cap6game6::RotateGridPoperLevelManager;
+using Games::cap6game6::RotateGridState;
+using Games::cap6game6::RotateGridStateHash;
+using Space = TavroUtils::GameUtil::StateSpace<RotateGridState, RotateGridStateHash>;
 using Outcome = tavro_test::GameFixture::Outcome;
 using TavroUtils::Visual::ObjectSequence;
 using Cells = std::map<std::pair<int, int>, std::uint32_t>;
+
+const char* const COLOURS[] = {"fixed", "red", "blue", "green", "yellow"};
+
+// Boards walked at most in a level: the largest level reaches some eleven million, too many
+// to keep here, and is walked only this far.
+constexpr std::size_t MOST_BOARDS = 200000;
+
+void walk(Space& space, const RotateGridState& start) {
+    space.explore(
+        start, [](const RotateGridState& s, auto&& add) { Games::cap6game6::forEachMove(s, add); },
+        [](const RotateGridState& s) { return !s.board.goesOn(); }, false, MOST_BOARDS);
+}
 
 int countObjects(const eng::Object& o) {
     int n = 1;
@@ -56,6 +78,40 @@ protected:
     // Until the level takes taps again: the fall, and the turn before it, are over.
     void settle() {
         hand().runUntil([&] { return manager().currentLevel && level().canClick; }, 4);
+    }
+    // The move as the child makes it: a turn button, or the face in the cell.
+    void play(int move) {
+        if (move == RotateGridBoard::TURN_LEFT || move == RotateGridBoard::TURN_RIGHT) {
+            tap(*level().buttons.at(static_cast<std::size_t>(move)));
+        } else {
+            const int cell = move - 2, cols = level().grid->cols();
+            const auto* face = level().faceAt(cell / cols, cell % cols);
+            ASSERT_TRUE(face) << "no face in " << cell / cols << "," << cell % cols;
+            tap(face->object());
+        }
+        settle();
+    }
+    // "+90, +90, tap red at (3,0)": the way from the level's start, in the child's moves.
+    static std::string describe(const Space& space, int node) {
+        std::vector<int> nodes;
+        for (int at = node; space.parentOf(at) >= 0; at = space.parentOf(at))
+            nodes.insert(nodes.begin(), at);
+        std::string out;
+        for (int at : nodes) {
+            if (!out.empty()) out += ", ";
+            const int move = space.pathTo(at).back();
+            if (move == RotateGridBoard::TURN_LEFT) {
+                out += "+90";
+            } else if (move == RotateGridBoard::TURN_RIGHT) {
+                out += "-90";
+            } else {
+                const RotateGridBoard& before = space.state(space.parentOf(at)).board;
+                const int cell = move - 2, r = cell / before.cols(), c = cell % before.cols();
+                out += std::string("tap ") + COLOURS[before.at(r, c)] + " at (" +
+                       std::to_string(r) + "," + std::to_string(c) + ")";
+            }
+        }
+        return out.empty() ? "the start" : out;
     }
     int sceneObjects() {
         int n = 0;
@@ -183,6 +239,134 @@ TEST_F(RotateGridTest, AfterAQuarterTurnTheFacesSlideToTheNewBottom) {
         }
 }
 
+TEST_F(RotateGridTest, EachButtonTurnsItsWayAndTheFacesFallToTheSideNowAtTheBottom) {
+    // Level 1 from its start: "....", "2...", "1.2.", "1112".
+    struct Case {
+        const char* turns;  // '+' the first button (+90), '-' the second (-90)
+        int orientation;
+        Cells after;
+    };
+    const std::vector<Case> cases = {
+        {"-",
+         3,
+         {{{1, 3}, 2},
+          {{2, 2}, 1},
+          {{2, 3}, 2},
+          {{3, 0}, 1},
+          {{3, 1}, 1},
+          {{3, 2}, 1},
+          {{3, 3}, 2}}},
+        {"++",
+         2,
+         {{{0, 0}, 2},
+          {{0, 1}, 2},
+          {{0, 2}, 1},
+          {{0, 3}, 2},
+          {{1, 0}, 1},
+          {{1, 1}, 1},
+          {{2, 0}, 1}}},
+        {"--",
+         2,
+         {{{0, 0}, 1},
+          {{0, 1}, 1},
+          {{0, 2}, 1},
+          {{0, 3}, 2},
+          {{1, 2}, 1},
+          {{1, 3}, 2},
+          {{2, 3}, 2}}},
+        {"+++",
+         3,
+         {{{0, 0}, 2},
+          {{0, 1}, 2},
+          {{0, 2}, 1},
+          {{0, 3}, 2},
+          {{1, 2}, 1},
+          {{1, 3}, 1},
+          {{2, 3}, 1}}},
+        {"+-",
+         0,
+         {{{1, 0}, 2},
+          {{2, 0}, 1},
+          {{2, 1}, 2},
+          {{3, 0}, 1},
+          {{3, 1}, 1},
+          {{3, 2}, 1},
+          {{3, 3}, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turns);
+        playLevel(0);
+        float angle = 0;
+        for (const char* t = c.turns; *t; ++t) {
+            tap(*level().buttons[*t == '+' ? 0 : 1]);
+            settle();
+            angle += *t == '+' ? 90 : -90;
+        }
+        EXPECT_EQ(level().gridPosition, c.orientation);
+        EXPECT_EQ(RotateGridPoper::orientationOf(level().grid->transform().eulerAngles().z),
+                  RotateGridPoper::orientationOf(angle))
+            << "the grid turned the button's way";
+        EXPECT_EQ(cells(), c.after);
+        for (const auto& face : level().smileyFaces)
+            if (face) {
+                EXPECT_LT(face->transform().localPosition().length(), 0.01f)
+                    << "every face came to rest in its cell";
+            }
+    }
+}
+
+TEST_F(RotateGridTest, ADeadEndIsSaidAtOnceThePlayButtonPulsesAndTheLevelStartsAgainWhenLeftAlone) {
+    const Cells start = cells();
+    eng::Object& replay = *manager().replayButton;
+    const eng::Vec3 scale = replay.transform().localScale();
+    // Turned upside down, the reds popped: three blues in a row split by a red, for good.
+    tap(*level().buttons[0]);
+    settle();
+    tap(*level().buttons[0]);
+    settle();
+    EXPECT_FALSE(manager().wayOut().shown()) << "still possible: pop the reds first";
+    tapFace(1, 0);
+    ASSERT_TRUE(hand().runUntil([&] { return manager().wayOut().shown(); }, 10));
+    run(0.5f);
+    EXPECT_EQ(plays("incearca"), 1) << "said once";
+    EXPECT_GT(replay.transform().localScale().x, scale.x * 1.05f) << "the replay button pulses";
+    // A turn, which changes nothing for the better, is the child still at it: the wait
+    // starts again from there.
+    run(2);
+    tap(*level().buttons[1]);
+    settle();
+    run(3);
+    EXPECT_TRUE(manager().wayOut().shown());
+    EXPECT_NE(cells(), start);
+    ASSERT_TRUE(hand().runUntil([&] { return !manager().wayOut().shown(); }, 2));
+    frame();
+    EXPECT_EQ(cells(), start) << "the level started again by itself";
+    EXPECT_EQ(manager().currentLevelIndex, 0);
+    EXPECT_EQ(replay.transform().localScale(), scale);
+    EXPECT_EQ(plays("incearca"), 1);
+    EXPECT_EQ(outcome(), Outcome::Playing);
+}
+
+TEST_F(RotateGridTest, TheReplayButtonTakesTheWayOutAtOnceAndEndsThePulse) {
+    eng::Object& replay = *manager().replayButton;
+    const eng::Vec3 scale = replay.transform().localScale();
+    for (int turn = 0; turn < 2; ++turn) {
+        tap(*level().buttons[0]);
+        settle();
+    }
+    tapFace(1, 0);
+    ASSERT_TRUE(hand().runUntil([&] { return manager().wayOut().shown(); }, 10));
+    run(0.3f);
+    tap("ReplayButton");
+    frame();
+    EXPECT_FALSE(manager().wayOut().shown());
+    EXPECT_EQ(replay.transform().localScale(), scale);
+    const Cells start = cells();
+    run(6);
+    EXPECT_EQ(cells(), start) << "no second restart follows";
+    EXPECT_EQ(replay.transform().localScale(), scale);
+}
+
 TEST_F(RotateGridTest, FixedPiecesStayAndHoldUpTheFacesAboveThem) {
     playLevel(3);  // "..02", ".213", "1143", "4423"
     const Cells painted = {{{0, 2}, 0}, {{0, 3}, 1}, {{1, 1}, 2}, {{1, 2}, 1}, {{1, 3}, 2},
@@ -257,6 +441,45 @@ TEST_F(RotateGridTest, TheReplayButtonRestartsAndTenReplaysLeaveNoObjectBehind) 
     run(2);
     EXPECT_EQ(sceneObjects(), objects);
     EXPECT_EQ(engine().findObjectsOfType<RotateGridPoper>().size(), 1u);
+}
+
+TEST_F(RotateGridTest, EveryDeadEndOfEveryLevelShowsTheWayOutTheMomentItIsReached) {
+    const int levels = static_cast<int>(manager().levels.size());
+    ASSERT_GE(levels, 4);
+    for (int index = 0; index < levels; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        playLevel(index);
+        settle();
+        Space space;
+        walk(space, {level().board(), level().gridPosition});
+        ASSERT_TRUE(space.endFound()) << "the level cannot be ended at all";
+        if (!space.complete()) {
+            std::cout << "level " << index + 1 << ": more than " << space.size()
+                      << " boards, walked in part\n";
+            continue;
+        }
+        const std::vector<int> dead = space.deadEnds();
+        std::vector<bool> isDead(space.size(), false);
+        for (int d : dead) isDead[static_cast<std::size_t>(d)] = true;
+        std::cout << "level " << index + 1 << ": " << space.size() << " boards, " << dead.size()
+                  << " cannot be ended" << (dead.empty() ? "" : ", the nearest after ")
+                  << (dead.empty() ? "" : describe(space, dead.front())) << "\n";
+        // The first dead end of each way in: the board it comes from can still be ended.
+        for (int d : dead) {
+            if (isDead[static_cast<std::size_t>(space.parentOf(d))]) continue;
+            SCOPED_TRACE("after " + describe(space, d));
+            playLevel(index);
+            const std::vector<int> path = space.pathTo(d);
+            const int voiceBefore = plays("incearca");
+            for (std::size_t m = 0; m < path.size(); ++m) {
+                ASSERT_FALSE(manager().wayOut().shown()) << "shown before the dead end";
+                ASSERT_NO_FATAL_FAILURE(play(path[m]));
+            }
+            EXPECT_TRUE(manager().wayOut().shown());
+            EXPECT_EQ(level().board(), space.state(d).board) << "the game and its rules agree";
+            EXPECT_EQ(plays("incearca"), voiceBefore + 1);
+        }
+    }
 }
 
 TEST_F(RotateGridTest, TheChameleonSwaysToFifteenDegreesAndBack) {
