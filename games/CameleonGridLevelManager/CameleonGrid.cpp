@@ -23,10 +23,6 @@ namespace {
 constexpr std::array ARROWS = {eng::KeyCode::LeftArrow, eng::KeyCode::RightArrow,
                                eng::KeyCode::UpArrow, eng::KeyCode::DownArrow};
 
-bool named(const eng::Object& o, const char* part) {
-    return o.name().find(part) != std::string::npos;
-}
-
 // The turn of the chameleon for a step: it is drawn walking down.
 float facingOf(CameleonGrid::Step s) {
     switch (s) {
@@ -158,41 +154,54 @@ bool CameleonGrid::stepTowards(const eng::Object& tile) {
     return false;
 }
 
+CameleonGridBoard CameleonGrid::board() const {
+    if (!grid) return {};
+    CameleonGridBoard b(grid->rows(), grid->cols());
+    for (int r = 0; r < b.rows(); ++r)
+        for (int c = 0; c < b.cols(); ++c) {
+            const eng::Object* tile = grid->getChild({r, c});
+            const auto* floor = tile ? tile->getComponent<ObjectSequence>() : nullptr;
+            if (!floor || floor->CurrentChildIndex() == 0) continue;
+            const eng::Object* item = itemOn(*tile);
+            const auto* look = item ? item->getComponent<ObjectSequence>() : nullptr;
+            b.setTile(
+                r, c, true,
+                item ? CameleonGridBoard::itemOf(item->name()) : CameleonGridBoard::Item::None,
+                look ? static_cast<int>(look->CurrentChildIndex()) : -1);
+        }
+    return b;
+}
+
+CameleonGridBoard::State CameleonGrid::state() const {
+    CameleonGridBoard::State s;
+    s.row = static_cast<std::int8_t>(cameleonXCoord);
+    s.col = static_cast<std::int8_t>(cameleonYCoord);
+    s.colour = static_cast<std::int8_t>(cameleon ? cameleon->CurrentChildIndex() : 0);
+    return s;
+}
+
+const eng::Object* CameleonGrid::itemOn(const eng::Object& tile) const {
+    for (int i = 2; i < tile.childCount(); ++i) {
+        const eng::Object* child = tile.child(i);
+        if (child != cameleonPlacement.get() && !child->isDestroying()) return child;
+    }
+    return nullptr;
+}
+
 bool CameleonGrid::step(Step direction) {
     if (isMoving || !grid || !cameleonPlacement) return false;
-    GridPoint target{cameleonXCoord, cameleonYCoord};
-    bool inside = false;
-    switch (direction) {
-        case Step::Down:
-            inside = cameleonXCoord < grid->rows() - 1;
-            ++target.x;
-            break;
-        case Step::Right:
-            inside = cameleonYCoord < grid->cols() - 1;
-            ++target.y;
-            break;
-        case Step::Up:
-            inside = cameleonXCoord > 0;
-            --target.x;
-            break;
-        case Step::Left:
-            inside = cameleonYCoord > 0;
-            --target.y;
-            break;
-    }
-    eng::Object* tile = inside ? grid->getChild(target) : nullptr;
-    const ObjectSequence* floor = tile ? tile->getComponent<ObjectSequence>() : nullptr;
-    if (!floor || floor->CurrentChildIndex() == 0) return false;
-
-    if (tile->childCount() > 2 && named(*tile->child(2), "electric")) {
-        const auto* barrier = tile->child(2)->getComponent<ObjectSequence>();
-        const std::uint32_t colour = barrier ? barrier->CurrentChildIndex() : 0;
-        if (colour != 0 && colour != cameleon->CurrentChildIndex()) {
+    CameleonGridBoard::State s = state();
+    switch (board().step(s, direction)) {
+        case CameleonGridBoard::Outcome::Blocked:
+            return false;
+        case CameleonGridBoard::Outcome::Zapped:
             zap();
             return true;
-        }
+        case CameleonGridBoard::Outcome::Moved:
+            break;
     }
-
+    const GridPoint target{s.row, s.col};
+    eng::Object* tile = grid->getChild(target);
     cameleonXCoord = target.x;
     cameleonYCoord = target.y;
     const float facing = facingOf(direction);
@@ -242,27 +251,37 @@ eng::Task CameleonGrid::levelDoneIn(float seconds, int index) {
 
 void CameleonGrid::onTrigger(TavroUtils::Events::ColliderEventSystem&, eng::Collider2D& other) {
     eng::Object& item = other.object();
-    if (named(item, "bucket")) {
-        DoSound.raise(2);
-        walk(false);
-        const auto* paint = item.getComponent<ObjectSequence>();
-        setColour(paint ? static_cast<int>(paint->CurrentChildIndex()) + 1 : 0);
-        eng::engine().destroy(item);
-    } else if (named(item, "electric")) {
-        if (auto* barrier = item.getComponent<ObjectSequence>()) barrier->setCurrentChildIndex(0);
-        if (auto* box = item.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
-        walk(false);
-        setColour(0);
-    } else if (named(item, "Popcorn")) {
-        DoSound.raise(1);
-        if (popcornEffectTemplate)
-            eng::engine().instantiate(popcornEffectTemplate, item.transform().position(),
-                                      &object());
-        eng::engine().destroy(item);
-        if (++popcornCollected == static_cast<int>(popcorns.size())) {
-            canClick = false;
-            startTask(levelDoneIn(2, 0));
-        }
+    const CameleonGridBoard::Item kind = CameleonGridBoard::itemOf(item.name());
+    auto* look = item.getComponent<ObjectSequence>();
+    const int colour = cameleon ? static_cast<int>(cameleon->CurrentChildIndex()) : 0;
+    const CameleonGridBoard::Effect effect = CameleonGridBoard::enter(
+        kind, look ? static_cast<int>(look->CurrentChildIndex()) : -1, colour);
+    switch (kind) {
+        case CameleonGridBoard::Item::Bucket:
+            DoSound.raise(2);
+            walk(false);
+            setColour(effect.colour);
+            eng::engine().destroy(item);
+            break;
+        case CameleonGridBoard::Item::Barrier:
+            if (look) look->setCurrentChildIndex(0);
+            if (auto* box = item.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+            walk(false);
+            setColour(effect.colour);
+            break;
+        case CameleonGridBoard::Item::Popcorn:
+            DoSound.raise(1);
+            if (popcornEffectTemplate)
+                eng::engine().instantiate(popcornEffectTemplate, item.transform().position(),
+                                          &object());
+            eng::engine().destroy(item);
+            if (++popcornCollected == static_cast<int>(popcorns.size())) {
+                canClick = false;
+                startTask(levelDoneIn(2, 0));
+            }
+            break;
+        case CameleonGridBoard::Item::None:
+            break;
     }
 }
 

@@ -6,7 +6,9 @@
 // the chameleon uncoloured. The level is a template the level manager copies; the copy
 // reports its end through LevelDone (0 won, 1 play again) and asks for sounds through
 // DoSound (0 zapped, 1 popcorn eaten, 2 bucket taken, 3 a tile tapped: every tap on a tile
-// is heard, a step or not, unless it zaps the chameleon).
+// is heard, a step or not, unless it zaps the chameleon). The rules themselves are
+// CameleonGridBoard's: a step is judged on the board as the tiles stand, and an item walked
+// onto does what the board says it does.
 
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/core/template_ref.h"
 #include "engine/input/key_code.h"
 #include "engine/physics/collider2d.h"
+#include "games/CameleonGridLevelManager/CameleonGridBoard.h"
 #include "src/events/KeyboardEventSystem.h"
 #include "src/events/MouseEventType.h"
 #include "src/gameutil/GridRep.h"
@@ -35,7 +38,7 @@ namespace Games::cap6game1 {
 
 class CameleonGrid : public eng::Component {
 public:
-    enum class Step { Down, Right, Up, Left };
+    using Step = CameleonGridBoard::Step;
 
     eng::Event<void(int)> LevelDone;
     eng::Event<void(int)> DoSound;
@@ -64,6 +67,9 @@ public:
 
     static constexpr int SOUND_TAPPED = 3;
 
+    // The tiles and their items as they stand, and the chameleon on them.
+    CameleonGridBoard board() const;
+    CameleonGridBoard::State state() const;
     // A step in a direction, as a key or a tap asks for it; true when it zapped the
     // chameleon.
     bool step(Step direction);
@@ -94,6 +100,8 @@ private:
     void resetLegs();
     void setColour(int colour);
     eng::Object* look() const;
+    // The item on a tile (the first child from its third on that is not the chameleon).
+    const eng::Object* itemOn(const eng::Object& tile) const;
     eng::Task levelDoneIn(float seconds, int index);
 
     bool frozen_ = false;

@@ -16,14 +16,6 @@ using TavroUtils::Visual::ObjectSequence;
 constexpr int ROOM = 400;
 const std::array<GridPoint, 4> NEIGHBOURS = {{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 
-// The item on a tile (a child after its floor and look, not the chameleon), or null.
-const eng::Object* itemOn(const eng::Object& tile) {
-    for (int i = 2; i < tile.childCount(); ++i)
-        if (tile.child(i)->name() != "Cameleon" && !tile.child(i)->isDestroying())
-            return tile.child(i);
-    return nullptr;
-}
-
 std::uint32_t indexOf(const eng::Object& o) {
     const auto* s = o.getComponent<ObjectSequence>();
     return s ? s->CurrentChildIndex() : 0;

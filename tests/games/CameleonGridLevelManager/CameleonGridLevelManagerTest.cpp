@@ -1,11 +1,14 @@
 // Chameleon grid (cap6game1), played through the real input path: arrow keys and their
-// letter stand-ins, taps on tiles, the replay button.
+// letter stand-ins, taps on tiles, the replay button. Every state each level can reach is
+// walked with the game's own rules (CameleonGridBoard): none may leave popcorn that can no
+// longer be eaten without a zap.
 
 #include <gtest/gtest.h>
 
 #include <SDL_keycode.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,17 +18,30 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "games/CameleonGridLevelManager/CameleonGridLevelManager.h"
+#include "src/gameutil/StateSpace.h"
 #include "tests/games/play/cap6game1.h"
 #include "tests/games/support/GameFixture.h"
 
 namespace {
 
 using Games::cap6game1::CameleonGrid;
+using Games::cap6game1::CameleonGridBoard;
 using Games::cap6game1::CameleonGridLevelManager;
 using Outcome = tavro_test::GameFixture::Outcome;
 using Step = CameleonGrid::Step;
 using TavroUtils::GameUtil::GridPoint;
 using TavroUtils::Visual::ObjectSequence;
+
+using Space =
+    TavroUtils::GameUtil::StateSpace<CameleonGridBoard::State, CameleonGridBoard::StateHash>;
+
+// "right, right, down": the steps of a way from the start.
+std::string describe(const std::vector<int>& steps) {
+    static const char* const NAMES[] = {"down", "right", "up", "left"};
+    std::string out;
+    for (int s : steps) out += std::string(out.empty() ? "" : ", ") + NAMES[s];
+    return out.empty() ? "the start" : out;
+}
 
 int countObjects(const eng::Object& o) {
     int n = 1;
@@ -96,6 +112,49 @@ protected:
         for (Step s : {Step::Down, Step::Down, Step::Right, Step::Right, Step::Right}) press(s);
     }
 };
+
+TEST_F(CameleonGridTest, FromEveryStateOfEveryLevelAllThePopcornCanStillBeEaten) {
+    const int levels = static_cast<int>(manager().levels.size());
+    ASSERT_GE(levels, 4);
+    for (int index = 0; index < levels; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        playLevel(index);
+        const CameleonGridBoard board = level().board();
+        Space space;
+        space.explore(
+            level().state(),
+            [&](const CameleonGridBoard::State& s, auto&& add) { board.forEachMove(s, add); },
+            [&](const CameleonGridBoard::State& s) { return board.won(s); });
+        ASSERT_TRUE(space.complete());
+        ASSERT_TRUE(space.endFound()) << "the level cannot be won at all";
+        const std::vector<int> dead = space.deadEnds();
+        std::cout << "level " << index + 1 << ": " << space.size() << " states, " << dead.size()
+                  << " cannot be won\n";
+        if (!dead.empty())
+            ADD_FAILURE()
+                << dead.size() << " of " << space.size()
+                << " states leave popcorn that cannot be eaten without a zap, the nearest "
+                   "after "
+                << describe(space.pathTo(dead.front()));
+    }
+}
+
+TEST_F(CameleonGridTest, TheGameAndItsRulesAgreeStepByStep) {
+    // Level 3 walked through its paint bucket and barrier, and back over them.
+    playLevel(2);
+    const CameleonGridBoard start = level().board();
+    CameleonGridBoard::State expected = level().state();
+    const std::vector<Step> steps = {Step::Right, Step::Right, Step::Down, Step::Down, Step::Right,
+                                     Step::Right, Step::Up,    Step::Up,   Step::Down, Step::Left};
+    for (Step s : steps) {
+        start.step(expected, s);
+        press(s);
+        const CameleonGridBoard::State now = level().state();
+        EXPECT_EQ(now.row, expected.row);
+        EXPECT_EQ(now.col, expected.col);
+        EXPECT_EQ(now.colour, expected.colour) << "after " << static_cast<int>(s);
+    }
+}
 
 TEST(CameleonGridNames, ATileNameGivesItsRowAndColumn) {
     struct Case {
