@@ -8,6 +8,10 @@ void LevelWayOut::awake() {
     voice_.load(engine(), VOICE_PATH, "line for a level that cannot be won");
 }
 
+void LevelWayOut::start() {
+    voice_.prepare();
+}
+
 void LevelWayOut::show(eng::Object* replayButton, std::function<void()> restart) {
     restart_ = std::move(restart);
     restartAt_ = engine().time().now() + static_cast<double>(restartAfter);

@@ -51,6 +51,8 @@ public:
 
 protected:
     void awake() override;
+    // After the game has started its sounds afresh.
+    void start() override;
     void onDestroy() override;
 
 private:

@@ -20,6 +20,14 @@ void VoiceLine::load(eng::Engine& engine, const std::string& path, const std::st
     if (!clip_) eng::log::warning("The spoken " + what + " cannot be read: " + error);
 }
 
+void VoiceLine::prepare() {
+    if (!clip_) return;
+    const auto sounds = SoundManager::getInstance();
+    const auto layer = sounds->getLayerByName(SoundManager::VOICE);
+    if (layer && (!registered_ || !layer->hasSound(registered_)))
+        registered_ = sounds->addSound(clip_, layer);
+}
+
 void VoiceLine::say() {
     if (!clip_) return;
     const auto sounds = SoundManager::getInstance();
@@ -27,7 +35,7 @@ void VoiceLine::say() {
     if (!layer) return;
     if (auto* settings = ::TavroUtils::Data::SettingsFactory::Settings())
         layer->setVolume(settings->voiceVolume());
-    if (!registered_ || !layer->hasSound(registered_)) registered_ = sounds->addSound(clip_, layer);
+    prepare();
     stop();
     saying_ = sounds->Play(registered_, sounds->DefaultObject(), true);
 }

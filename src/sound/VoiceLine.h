@@ -28,6 +28,9 @@ public:
     // `what` names the line in the warnings.
     void load(eng::Engine& engine, const std::string& path, const std::string& what);
     bool loaded() const { return static_cast<bool>(clip_); }
+    // Registers the clip with the current sound manager ahead of the first saying, so that
+    // saying it later in play registers nothing.
+    void prepare();
     void say();
     void stop();
 
