@@ -130,9 +130,9 @@ void ParticleSystem::draw(const DrawContext& ctx) {
             const float height = q.bottomLeft.y - q.topLeft.y;
             if (const TextureCache::Entry* tex =
                     SpriteRenderer::textureFor(*s, height, *ctx.textures))
-                drawQuad(ctx.sdl, *tex, q, c);
+                drawQuad(*ctx.draw, *tex, q, c);
         } else {
-            fillRect(ctx.sdl,
+            fillRect(*ctx.draw,
                      {q.topLeft.x, q.topLeft.y, q.topRight.x - q.topLeft.x,
                       q.bottomLeft.y - q.topLeft.y},
                      c);

@@ -1,16 +1,17 @@
 #pragma once
-// What a renderer needs to draw itself through one camera: the SDL renderer, the texture
+// What a renderer needs to draw itself through one camera: the frame's draw commands, the texture
 // cache, and the mapping from world units to the target's pixels (origin top-left, y down).
 
 #include <SDL.h>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_commands.h"
 #include "engine/render/texture_cache.h"
 
 namespace eng {
 
 struct DrawContext {
-    SDL_Renderer* sdl = nullptr;
+    DrawCommands* draw = nullptr;
     TextureCache* textures = nullptr;
     // The pixel where world (0, 0) lands, and the pixels per world unit.
     Vec2 origin;

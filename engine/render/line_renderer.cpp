@@ -61,9 +61,7 @@ void LineRenderer::draw(const DrawContext& ctx) {
             indices_.insert(indices_.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
         }
     }
-    SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(ctx.sdl, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    ctx.draw->geometry(nullptr, 0, vertices_, indices_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace eng

@@ -29,9 +29,10 @@ void RenderSystem::render(Engine& engine) {
     const auto start = Clock::now();
     lastRenderSeconds_ = 0;
     if (!target_->seen() && !screenshotDue(engine.time().time)) return;
-    drawFrame();
+    draw(screenshotDue(engine.time().time));
     saveDueScreenshots(engine.time().time);
-    target_->present();
+    if (lastDrawn_ == Drawn::Nothing) return;
+    target_->present(lastDrawn_ == Drawn::Rects ? damage_.rects() : std::span<const SDL_Rect>{});
     lastRenderSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -40,25 +41,55 @@ void RenderSystem::sceneUnloaded(Engine&) {
 }
 
 void RenderSystem::drawFrame() {
+    draw(true);
+}
+
+void RenderSystem::draw(bool pixelsWanted) {
     SDL_Renderer* sdl = target_->sdl();
     const platform::ScreenSize screen = target_->size();
     platform::setScreenSize(screen);
     textures_.prune();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    textures_.freeReplaced();
+    record(screen);
+    const bool lost = target_->takeLostFrame();
+    bool whole = drawWhole_ || lost || !drawnBefore_ || screen.width != drawnSize_.width ||
+                 screen.height != drawnSize_.height;
+    if (!whole) {
+        damage_.find(commands_, screen.width, screen.height);
+        whole = damage_.whole();
+    }
+    drawnBefore_ = true;
+    drawnSize_ = screen;
+    // A target that does not keep its pixels (an accelerated renderer's back buffer) is
+    // drawn whole or not at all, and whole when its pixels are to be read.
+    if (!whole && !target_->keepsFrames() && (pixelsWanted || !damage_.rects().empty()))
+        whole = true;
+    if (whole) {
+        commands_.replayAll(sdl);
+        lastDrawn_ = Drawn::Whole;
+    } else {
+        for (const SDL_Rect& r : damage_.rects()) commands_.replayIn(sdl, r);
+        lastDrawn_ = damage_.rects().empty() ? Drawn::Nothing : Drawn::Rects;
+    }
+}
+
+void RenderSystem::redrawWhole() {
+    commands_.replayAll(target_->sdl());
+}
+
+void RenderSystem::record(platform::ScreenSize screen) {
+    commands_.begin(screen.width, screen.height);
     // Few cameras: an insertion sort, stable (equal depths keep their order) and without
     // allocating.
     for (std::size_t i = 1; i < cameras_.size(); ++i)
         for (std::size_t j = i; j > 0 && cameras_[j - 1]->depth() > cameras_[j]->depth(); --j)
             std::swap(cameras_[j - 1], cameras_[j]);
     for (Camera* c : cameras_) drawCamera(*c, screen);
-    SDL_RenderSetClipRect(sdl, nullptr);
-    for (Overlay* o : overlays_) o->drawOverlay(sdl, textures_, screen);
+    commands_.setClip(nullptr);
+    for (Overlay* o : overlays_) o->drawOverlay(commands_, textures_, screen);
 }
 
 void RenderSystem::drawCamera(Camera& camera, platform::ScreenSize screen) {
-    SDL_Renderer* sdl = target_->sdl();
     const Rect view = camera.pixelRect();
     // Whole pixels, so neighbouring viewports neither overlap nor leave a seam.
     const int left = static_cast<int>(std::lround(view.x));
@@ -67,17 +98,17 @@ void RenderSystem::drawCamera(Camera& camera, platform::ScreenSize screen) {
     const int bottom = static_cast<int>(std::lround(screen.height - view.y));
     if (right <= left || bottom <= top) return;
     const SDL_Rect clip{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(sdl, &clip);
+    commands_.setClip(&clip);
     if (camera.clears()) {
         Color bg = camera.backgroundColor();
         bg.a = 1;
-        fillRect(sdl,
+        fillRect(commands_,
                  {static_cast<float>(clip.x), static_cast<float>(clip.y),
                   static_cast<float>(clip.w), static_cast<float>(clip.h)},
                  bg);
     }
     DrawContext ctx;
-    ctx.sdl = sdl;
+    ctx.draw = &commands_;
     ctx.textures = &textures_;
     ctx.pixelsPerUnit = camera.pixelsPerUnit();
     const Vec3 at = camera.transform().position();

@@ -2,15 +2,21 @@
 // Draws the world every frame, at the render phase: the screen is cleared black, then each
 // camera, in order of depth, fills its viewport with its background and draws the world's
 // renderers in draw order (see renderer.h) clipped to it; overlays (the UI) are drawn over
-// everything; then due screenshots are written and the frame is presented.
+// everything; then due screenshots are written and the frame is presented. The drawing is
+// first recorded (draw_commands.h); on a target that keeps its pixels only the rectangles
+// that changed since the last drawn frame are redrawn and presented (damage.h), and a frame
+// in which nothing changed is neither drawn nor presented.
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
+#include "engine/render/damage.h"
+#include "engine/render/draw_commands.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture_cache.h"
@@ -23,7 +29,7 @@ class Camera;
 class Overlay {
 public:
     virtual ~Overlay() = default;
-    virtual void drawOverlay(SDL_Renderer* sdl, TextureCache& textures,
+    virtual void drawOverlay(DrawCommands& draw, TextureCache& textures,
                              platform::ScreenSize screen) = 0;
 };
 
@@ -47,8 +53,17 @@ public:
     double lastRenderSeconds() const { return lastRenderSeconds_; }
     void sceneUnloaded(Engine& engine) override;
 
-    // Draws a frame without presenting it.
+    // Draws a frame without presenting it: whole, or only where it changed.
     void drawFrame();
+    // Every frame drawn whole.
+    void setDrawWhole(bool whole) { drawWhole_ = whole; }
+    // Draws the frame drawn last again, whole, from the same commands (a reference for a
+    // frame drawn by rectangles); before anything else is drawn or unloaded.
+    void redrawWhole();
+    // What the last drawFrame() drew: nothing, the whole frame, or these rectangles.
+    enum class Drawn { Nothing, Whole, Rects };
+    Drawn lastDrawn() const { return lastDrawn_; }
+    std::span<const SDL_Rect> lastDamage() const { return damage_.rects(); }
 
     // Saves the screen as a PNG after the first frame drawn at or after game time `atTime`.
     void requestScreenshot(double atTime, std::filesystem::path file);
@@ -72,6 +87,10 @@ private:
         std::filesystem::path file;
     };
 
+    // Records the frame and draws what changed of it, or all of it when the target does
+    // not keep its pixels and `pixelsWanted` (to be read back).
+    void draw(bool pixelsWanted);
+    void record(platform::ScreenSize screen);
     void drawCamera(Camera& camera, platform::ScreenSize screen);
     bool screenshotDue(double now) const;
     void saveDueScreenshots(double now);
@@ -80,6 +99,13 @@ private:
     std::unique_ptr<RenderTarget> target_;
     TextureCache textures_;
     DrawList drawList_;
+    DrawCommands commands_;
+    Damage damage_;
+    // Whether the target holds a drawn frame, and of which size.
+    bool drawnBefore_ = false;
+    platform::ScreenSize drawnSize_{};
+    bool drawWhole_ = false;
+    Drawn lastDrawn_ = Drawn::Nothing;
     std::vector<Camera*> cameras_;
     std::vector<Overlay*> overlays_;
     std::vector<Screenshot> screenshots_;

@@ -73,12 +73,53 @@ WindowTarget::WindowTarget(Window& window, RendererChoice choice) : window_(wind
             renderer_ = nullptr;
         }
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // The software renderer draws into the window surface; that surface goes to the
+        // screen straight, not through an OpenGL texture, so it can be updated by rectangles.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) {
         log::info(std::string("Drawing the window with SDL's ") + info.name + " renderer");
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     if (!renderer_)
         throw WindowError(std::string("Cannot draw into the window: ") + SDL_GetError());
+    SDL_AddEventWatch(&WindowTarget::watchWindow, this);
+}
+
+WindowTarget::~WindowTarget() {
+    SDL_DelEventWatch(&WindowTarget::watchWindow, this);
+}
+
+int WindowTarget::watchWindow(void* self, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            static_cast<WindowTarget*>(self)->lostFrame_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+bool WindowTarget::takeLostFrame() {
+    return lostFrame_.exchange(false);
+}
+
+void WindowTarget::present(std::span<const SDL_Rect> damage) {
+    if (!software_ || damage.empty()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_.sdl(), damage.data(), static_cast<int>(damage.size()));
 }
 
 bool WindowTarget::seen() const {

@@ -48,7 +48,7 @@ void SpriteRenderer::draw(const DrawContext& ctx) {
                  ctx.toPixels(t.transformPoint({-fx, -fy, 0}))};
     const TextureCache::Entry* tex =
         textureFor(*s, distance(q.topLeft, q.bottomLeft), *ctx.textures);
-    if (tex) drawQuad(ctx.sdl, *tex, q, color_);
+    if (tex) drawQuad(*ctx.draw, *tex, q, color_);
 }
 
 }  // namespace eng

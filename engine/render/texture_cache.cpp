@@ -3,6 +3,7 @@
 namespace eng {
 
 TextureCache::~TextureCache() {
+    freeReplaced();
     for (auto& [key, slot] : entries_) SDL_DestroyTexture(slot.entry.texture);
 }
 
@@ -53,7 +54,7 @@ const TextureCache::Entry* TextureCache::put(const Tracked& source, std::uint64_
         else
             SDL_UpdateTexture(e.texture, nullptr, pixels.pixels, pixels.pitch);
     } else {
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture) replaced_.push_back(e.texture);
         e.texture = makeTexture(renderer_, pixels, traits.changing);
         if (!e.texture) {
             entries_.erase(&source);
@@ -66,8 +67,14 @@ const TextureCache::Entry* TextureCache::put(const Tracked& source, std::uint64_
     }
     slot.source.reset(const_cast<Tracked*>(&source));
     e.version = version;
+    e.stamp = ++lastStamp_;
     e.opaque = traits.opaque;
     return &e;
+}
+
+void TextureCache::freeReplaced() {
+    for (SDL_Texture* t : replaced_) SDL_DestroyTexture(t);
+    replaced_.clear();
 }
 
 void TextureCache::prune() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/kept_blocks.h"
 #include "engine/core/ref.h"
@@ -28,6 +29,9 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        // New whenever the texture is made or refilled: tells its contents apart in the
+        // frame's draw commands, even across a texture freed and another made in its place.
+        std::uint64_t stamp = 0;
         int width = 0;
         int height = 0;
         Uint32 format = 0;
@@ -58,6 +62,10 @@ public:
     }
 
     void prune();
+    // Frees the textures remade since the last call: a frame's recorded commands may still
+    // draw an older texture of a source (one drawn at two sizes), so they stay until the
+    // frame has been drawn.
+    void freeReplaced();
     std::size_t size() const { return entries_.size(); }
 
 private:
@@ -67,6 +75,8 @@ private:
     };
 
     SDL_Renderer* renderer_;
+    std::uint64_t lastStamp_ = 0;
+    std::vector<SDL_Texture*, KeptAllocator<SDL_Texture*>> replaced_;
     // A sprite's entry comes with its first drawing and goes with it: kept for reuse.
     std::unordered_map<const Tracked*, Slot, std::hash<const Tracked*>,
                        std::equal_to<const Tracked*>,

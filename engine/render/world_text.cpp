@@ -57,7 +57,7 @@ void WorldText::draw(const DrawContext& ctx) {
     const Quad q{ctx.toPixels(t.transformPoint({left, top, 0})),
                  ctx.toPixels(t.transformPoint({left + w, top, 0})),
                  ctx.toPixels(t.transformPoint({left, top - h, 0}))};
-    drawQuad(ctx.sdl, *tex, q, color_);
+    drawQuad(*ctx.draw, *tex, q, color_);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "engine/render/draw_commands.h"
 #include "engine/render/rect.h"
 #include "engine/render/texture_cache.h"
 
@@ -16,7 +17,7 @@ class RectTransform;
 
 // What a graphic draws with: screen rectangles become SDL's (origin top-left).
 struct UiPainter {
-    SDL_Renderer* sdl = nullptr;
+    DrawCommands* draw = nullptr;
     TextureCache* textures = nullptr;
     int screenHeight = 0;
     SDL_FRect toSdl(Rect r) const {

@@ -19,14 +19,14 @@ Rect fitInside(Rect outer, float width, float height) {
 void drawTextureIn(const UiPainter& painter, const TextureCache::Entry& texture, Rect screen,
                    Color tint) {
     const SDL_FRect r = painter.toSdl(screen);
-    drawQuad(painter.sdl, texture, Quad{{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}}, tint);
+    drawQuad(*painter.draw, texture, Quad{{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}}, tint);
 }
 
 void Image::drawGraphic(const UiPainter& painter, const Rect& screen) {
     const Color c = shownColor();
     Sprite* s = sprite_.get();
     if (!s) {
-        fillRect(painter.sdl, painter.toSdl(screen), c);
+        fillRect(*painter.draw, painter.toSdl(screen), c);
         return;
     }
     const Rect at = preserveAspect_ ? fitInside(screen, s->size().x, s->size().y) : screen;

@@ -128,8 +128,9 @@ void UiSystem::handle(const InputEvent& e) {
     }
 }
 
-void UiSystem::drawOverlay(SDL_Renderer* sdl, TextureCache& textures, platform::ScreenSize screen) {
-    UiPainter painter{sdl, &textures, screen.height};
+void UiSystem::drawOverlay(DrawCommands& draw, TextureCache& textures,
+                           platform::ScreenSize screen) {
+    UiPainter painter{&draw, &textures, screen.height};
     for (Graphic* g : graphicsInOrder())
         if (const RectTransform* rt = g->rectTransform()) g->drawGraphic(painter, rt->screenRect());
 }

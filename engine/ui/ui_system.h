@@ -54,7 +54,7 @@ public:
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
 
-    void drawOverlay(SDL_Renderer* sdl, TextureCache& textures,
+    void drawOverlay(DrawCommands& draw, TextureCache& textures,
                      platform::ScreenSize screen) override;
 
 private:

@@ -52,6 +52,7 @@ protected:
     void openGame();
 
     eng::Engine& engine() { return host_->engine(); }
+    eng::RenderSystem& render() { return host_->render(); }
     TavroUtils::Interface::MainGameScript& script() { return *script_; }
     template <class G>
     G& game() {
