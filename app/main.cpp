@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/core/registry.h"
 #include "engine/input/monkey.h"
 #include "engine/input/script_driver.h"
@@ -72,7 +73,7 @@ struct Options {
 template <class T>
 T parseNumber(std::string_view flag, std::string_view text) {
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = eng::fromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
         usageError(std::string(flag) + " needs a number, not \"" + std::string(text) + "\"");
     return value;

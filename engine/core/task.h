@@ -15,7 +15,6 @@
 // seconds, a condition that already holds or a finished operation resume in the next
 // frame. Tasks resume in the order they were started.
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -23,6 +22,7 @@
 #include <utility>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/kept_blocks.h"
 
 namespace eng {
@@ -58,14 +58,14 @@ public:
         }
 
         Task get_return_object() {
-            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Task(eng::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        eng::suspend_always initial_suspend() noexcept { return {}; }
+        eng::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = eng::coroutine_handle<promise_type>;
 
     Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Task& operator=(Task&& o) noexcept {

@@ -1,4 +1,5 @@
 #include "engine/render/svg_size.h"
+#include "engine/core/number_text.h"
 
 #include <libxml/xmlreader.h>
 
@@ -23,7 +24,7 @@ std::optional<int> pixelLength(const xmlChar* attribute) {
     std::string_view text(reinterpret_cast<const char*>(attribute));
     if (text.ends_with("px")) text.remove_suffix(2);
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = eng::fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!(value > 0) || value > 1e6) return std::nullopt;
     return static_cast<int>(std::ceil(static_cast<float>(value)));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/core/random.h"
 
 namespace TavroUtils::Common {
@@ -55,7 +56,8 @@ public:
     template <class T>
     static bool compareArrays(const std::vector<T>& array1, const std::vector<T>& array2) {
         return array1.size() == array2.size() &&
-               std::ranges::all_of(array1, [&](const T& item) { return contains(array2, item); });
+               std::all_of(array1.begin(), array1.end(),
+                           [&](const T& item) { return contains(array2, item); });
     }
     template <class T>
     static bool compareOrderedArrays(const std::vector<T>& array1, const std::vector<T>& array2) {
@@ -75,8 +77,8 @@ public:
     static std::vector<T> getCommonElements(const std::vector<T>& array1,
                                             const std::vector<T>& array2) {
         std::vector<T> common;
-        std::ranges::copy_if(array1, std::back_inserter(common),
-                             [&](const T& item) { return contains(array2, item); });
+        std::copy_if(array1.begin(), array1.end(), std::back_inserter(common),
+                     [&](const T& item) { return contains(array2, item); });
         return common;
     }
 
@@ -140,7 +142,7 @@ private:
 
     template <class T>
     static bool contains(const std::vector<T>& items, const T& item) {
-        return std::ranges::find(items, item) != items.end();
+        return std::find(items.begin(), items.end(), item) != items.end();
     }
 
     // Strings as they are, floating point in its shortest round-trip form, anything else
@@ -151,7 +153,7 @@ private:
             return std::string(std::string_view(value));
         } else if constexpr (std::is_floating_point_v<T>) {
             char buffer[64];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+            const auto end = eng::toChars(buffer, buffer + sizeof buffer, value).ptr;
             return std::string(buffer, end);
         } else {
             std::ostringstream text;

@@ -18,7 +18,7 @@ bool isZeroText(std::string_view text) {
     if (first == std::string_view::npos) return false;
     text = text.substr(first, text.find_last_not_of(" \t\n\v\f\r") - first + 1);
     if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c == '0'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
 }
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/number_text.h"
+
 #include "src/data/JSONSaveFile.h"
 
 namespace TavroUtils::Data {
@@ -24,13 +26,13 @@ template <class T>
 T parseNumber(std::string_view text) {
     text = numberPart(text);
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = eng::fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return T{};
     return value;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
@@ -38,7 +40,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string floatText(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = eng::toChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

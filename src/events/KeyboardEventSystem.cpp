@@ -107,7 +107,7 @@ void KeyboardEventSystem::update() {
     for (KeyCode k : pollingKeys_) poll(k, k);
     pollingMaps_.assign(map.begin(), map.end());
     for (const auto& m : pollingMaps_)
-        if (std::ranges::find(map, m) != map.end()) poll(m.second, m.first);
+        if (std::find(map.begin(), map.end(), m) != map.end()) poll(m.second, m.first);
 }
 
 }  // namespace TavroUtils::Events

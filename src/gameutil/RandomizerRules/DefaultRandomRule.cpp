@@ -12,7 +12,7 @@ DefaultRandomRule::DefaultRandomRule(int min, int max)
 }
 
 bool DefaultRandomRule::IsBlocked(int arg) const {
-    return std::ranges::find(asked, arg) != asked.end();
+    return std::find(asked.begin(), asked.end(), arg) != asked.end();
 }
 
 void DefaultRandomRule::addBlock(int arg) {
@@ -23,7 +23,7 @@ void DefaultRandomRule::addBlock(int arg) {
 }
 
 void DefaultRandomRule::removeBlock(int arg) {
-    const auto found = std::ranges::find(asked, arg);
+    const auto found = std::find(asked.begin(), asked.end(), arg);
     if (found == asked.end()) return;
     asked.erase(found);
     ++nrLeft;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/number_text.h"
+
 namespace TavroUtils::Interface::Parents {
 
 namespace {
@@ -328,7 +330,7 @@ private:
         }
         if (target) {
             double v = 0;
-            const auto [end, error] = std::from_chars(start, start + i, v);
+            const auto [end, error] = eng::fromChars(start, start + i, v);
             if (error != std::errc() || end != start + i) {
                 target->kind = Kind::Other;
             } else {
