@@ -86,7 +86,6 @@ private:
     std::vector<KeyCode> keysDown_, keysUp_, keysHeld_;
     bool buttonDown_[3] = {}, buttonUp_[3] = {}, buttonHeld_[3] = {};
     Vec2 pointer_;
-    bool moved_ = false;
     std::vector<Touch> touches_;
 };
 

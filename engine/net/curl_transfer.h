@@ -16,23 +16,11 @@
 #include <vector>
 
 #include "engine/net/transfer_limits.h"
+#include "engine/net/web_response.h"
 
 typedef void CURL;
 
 namespace eng {
-
-struct FormField {
-    std::string name;
-    std::string value;
-};
-
-// The outcome of a finished transfer.
-struct WebResponse {
-    long status = 0;    // the HTTP status; 0 when no answer came
-    std::string error;  // empty on success; set on a network error or a status of 400 or more
-    std::string body;   // the body received (empty when it went to a file)
-    bool ok() const { return error.empty(); }
-};
 
 namespace detail {
 

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/stored_files.h"
+
 namespace eng::platform {
 namespace {
 
@@ -66,6 +68,7 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     }
     if (::fsync(file.get()) != 0) fail("Cannot flush", path);
     if (!file.close()) fail("Cannot close", path);
+    storeWrittenFiles();
 }
 
 void replaceFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -76,6 +79,7 @@ void replaceFileDurably(const std::filesystem::path& from, const std::filesystem
     // Some file systems cannot flush a folder; their renames are as durable as they get.
     if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         fail("Cannot flush", folder);
+    storeWrittenFiles();
 }
 
 }  // namespace eng::platform

@@ -1,7 +1,5 @@
 #include "engine/video/video_player.h"
 
-#include <mpv/client.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -36,10 +34,10 @@ void VideoPlayer::open(VideoSource where, const std::string& path) {
                   : path;
     const AudioSystem* audio = engine().system<AudioSystem>();
     try {
-        session_ = std::make_unique<MpvSession>(source_, audio && audio->hasDevice());
+        session_ = std::make_unique<VideoSession>(source_, audio && audio->hasDevice());
         setVolume(volume_);
     } catch (const std::runtime_error&) {
-        openError_ = MPV_ERROR_GENERIC;
+        openError_ = VideoSession::OPEN_FAILED;
     }
     updateWallClockHold();
 }
@@ -104,7 +102,7 @@ void VideoPlayer::poll() {
 }
 
 void VideoPlayer::updateWallClockHold() {
-    const MpvSession* s = session_.get();
+    const VideoSession* s = session_.get();
     const bool busy = s && !s->failed() && (!s->loaded() || (!s->paused() && !s->endReached()));
     if (busy && !wallClock_) {
         wallClock_.emplace();
@@ -120,25 +118,25 @@ void VideoPlayer::takeHappenings() {
         onVideoEvent.raise(*this, VideoEventType::Error, code);
         return;
     }
-    MpvSession* session = session_.get();
+    VideoSession* session = session_.get();
     if (!session) return;
     happenings_.clear();
     session->drain(happenings_);
-    for (const MpvSession::Happening& h : happenings_) {
+    for (const VideoSession::Happening& h : happenings_) {
         switch (h.kind) {
-            case MpvSession::Happening::Kind::Loaded:
+            case VideoSession::Happening::Kind::Loaded:
                 onVideoEvent.raise(*this, VideoEventType::ReadyToPlay, 0);
                 break;
-            case MpvSession::Happening::Kind::EndReached:
+            case VideoSession::Happening::Kind::EndReached:
                 onVideoEvent.raise(*this, VideoEventType::FinishedPlaying, 0);
                 break;
-            case MpvSession::Happening::Kind::Failed:
+            case VideoSession::Happening::Kind::Failed:
                 onVideoEvent.raise(*this, VideoEventType::Error, h.error);
                 break;
         }
         if (session_.get() != session) return;  // the handler closed or replaced the video
     }
-    const std::optional<MpvSession::FrameSize> size = session->newFrame();
+    const std::optional<VideoSession::FrameSize> size = session->newFrame();
     if (!size || !showFrame(*session, *size)) return;
     if (!frameShown_) {
         frameShown_ = true;
@@ -146,7 +144,7 @@ void VideoPlayer::takeHappenings() {
     }
 }
 
-bool VideoPlayer::showFrame(MpvSession& session, MpvSession::FrameSize size) {
+bool VideoPlayer::showFrame(VideoSession& session, VideoSession::FrameSize size) {
     if (!texture_) {
         texture_ = std::make_unique<RawTexture>(size.width, size.height);
         texture_->setOpaque(true);  // libmpv leaves the fourth byte of each pixel unset

@@ -1,6 +1,7 @@
 #pragma once
-// A component that plays one video at a time through libmpv, drawing its frames into a
-// texture that a UI raw image shows.
+// A component that plays one video at a time through the platform's player (libmpv on
+// desktop, the page's <video> element in the browser: video_session.h), drawing its frames
+// into a texture that a UI raw image shows.
 //
 //   auto& video = object.addComponent<eng::VideoPlayer>();
 //   video.setTargetImage(display);
@@ -35,7 +36,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/render/raw_texture.h"
 #include "engine/ui/raw_image.h"
-#include "engine/video/mpv_session.h"
+#include "engine/video/video_session.h"
 
 namespace eng {
 
@@ -89,13 +90,13 @@ protected:
 
 private:
     void takeHappenings();
-    bool showFrame(MpvSession& session, MpvSession::FrameSize size);
+    bool showFrame(VideoSession& session, VideoSession::FrameSize size);
     // Takes or lets go of the hold after anything that may start or stop libmpv's clock.
     void updateWallClockHold();
 
-    std::unique_ptr<MpvSession> session_;
+    std::unique_ptr<VideoSession> session_;
     std::optional<int> openError_;  // raised at the next poll, never inside open()
-    std::vector<MpvSession::Happening> happenings_;
+    std::vector<VideoSession::Happening> happenings_;
     std::unique_ptr<RawTexture> texture_;
     bool frameShown_ = false;
     float volume_ = 1;

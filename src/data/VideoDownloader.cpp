@@ -4,12 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/wall_clock.h"
-#include "engine/net/blocking_get.h"
+#include "engine/net/background_get.h"
 #include "engine/platform/durable_files.h"
 #include "engine/platform/free_space.h"
 #include "engine/platform/paths.h"
@@ -77,15 +76,16 @@ void VideoDownloader::start() {
     // log belongs to the main thread.
     eng::log::info("Fetching list from " + url);
     fetch = std::make_shared<ListFetch>();
-    // Held from here, not from inside the thread: a headless run would otherwise make
-    // frames as fast as it can until the thread has started, and race through its time.
+    // Held from here, not from inside the worker: a headless run would otherwise make
+    // frames as fast as it can until the worker has started, and race through its time.
     auto inFlight = std::make_shared<const eng::WallClockHold>();
-    std::thread([shared = fetch, url, inFlight] {
-        const eng::WebResponse answer = eng::blockingGet(url, std::chrono::milliseconds(4000));
-        const bool answered = answer.ok() && answer.status >= 200 && answer.status <= 298;
-        shared->ListText = answered ? answer.body : "";
-        shared->listFetched.store(true, std::memory_order_release);
-    }).detach();
+    eng::getInBackground(url, std::chrono::milliseconds(4000),
+                         [shared = fetch, inFlight](const eng::WebResponse& answer) {
+                             const bool answered =
+                                 answer.ok() && answer.status >= 200 && answer.status <= 298;
+                             shared->ListText = answered ? answer.body : "";
+                             shared->listFetched.store(true, std::memory_order_release);
+                         });
 }
 
 void VideoDownloader::update() {

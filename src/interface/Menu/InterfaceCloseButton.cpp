@@ -14,6 +14,11 @@ void InterfaceCloseButton::CloseApp() {
 }
 
 void InterfaceCloseButton::start() {
+    // A page is not quit: in the browser the button is not shown.
+    if (!eng::platform::canQuit()) {
+        object().setActive(false);
+        return;
+    }
     object().getOrAddComponent<::TavroUtils::Events::MouseEventSystem>().MouseEvent.add(
         this, &InterfaceCloseButton::onMouse);
     ::TavroUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents = true;

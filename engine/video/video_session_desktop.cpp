@@ -1,11 +1,15 @@
-#include "engine/video/mpv_session.h"
+// The desktop's videos: libmpv, opened when the first video starts (mpv_library.h).
 
-#include "engine/video/mpv_library.h"
-
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
+#include "engine/video/mpv_library.h"
+#include "engine/video/video_session.h"
+
 namespace eng {
+
+static_assert(VideoSession::OPEN_FAILED == MPV_ERROR_GENERIC);
 namespace {
 
 enum Observed : std::uint64_t { DURATION = 1, POSITION, PAUSE, EOF_REACHED, WIDTH, HEIGHT };
@@ -24,9 +28,21 @@ const MpvLibrary& openedLibrary() {
 
 }  // namespace
 
-MpvSession::MpvSession(const std::string& source, bool audioToDevice)
-    : api_(openedLibrary()), mpv_(api_.create()) {
-    if (!mpv_) throw std::runtime_error("libmpv could not be started");
+struct VideoSession::Backend {
+    explicit Backend(const MpvLibrary& api) : api(api), mpv(api.create()) {}
+    void observe();
+
+    const MpvLibrary& api;
+    mpv_handle* mpv = nullptr;
+    mpv_render_context* render = nullptr;
+    std::atomic<bool> eventsWaiting{true};
+    std::atomic<bool> frameWaiting{false};
+};
+
+VideoSession::VideoSession(const std::string& source, bool audioToDevice)
+    : backend_(std::make_unique<Backend>(openedLibrary())) {
+    Backend& b = *backend_;
+    if (!b.mpv) throw std::runtime_error("libmpv could not be started");
     // A player for the book alone: no configuration files, scripts, key bindings, on-screen
     // controls or downloaders; frames come to us through the render context.
     const std::pair<const char*, const char*> options[] = {
@@ -44,48 +60,50 @@ MpvSession::MpvSession(const std::string& source, bool audioToDevice)
         // threads cost about a third more CPU for the whole playback.
         {"zimg-threads", "1"},
     };
-    for (const auto& [name, value] : options) api_.setOptionString(mpv_, name, value);
-    if (!audioToDevice) api_.setOptionString(mpv_, "ao", "null");
-    api_.setWakeupCallback(mpv_, &raiseFlag, &eventsWaiting_);
+    for (const auto& [name, value] : options) b.api.setOptionString(b.mpv, name, value);
+    if (!audioToDevice) b.api.setOptionString(b.mpv, "ao", "null");
+    b.api.setWakeupCallback(b.mpv, &raiseFlag, &b.eventsWaiting);
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (api_.initialize(mpv_) < 0 || api_.renderContextCreate(&render_, mpv_, params) < 0) {
-        api_.setWakeupCallback(mpv_, nullptr, nullptr);
-        api_.terminateDestroy(mpv_);
+    if (b.api.initialize(b.mpv) < 0 || b.api.renderContextCreate(&b.render, b.mpv, params) < 0) {
+        b.api.setWakeupCallback(b.mpv, nullptr, nullptr);
+        b.api.terminateDestroy(b.mpv);
         throw std::runtime_error("libmpv could not be started");
     }
-    api_.renderContextSetUpdateCallback(render_, &raiseFlag, &frameWaiting_);
-    observe();
+    b.api.renderContextSetUpdateCallback(b.render, &raiseFlag, &b.frameWaiting);
+    b.observe();
     const char* load[] = {"loadfile", source.c_str(), nullptr};
-    api_.commandAsync(mpv_, 0, load);
+    b.api.commandAsync(b.mpv, 0, load);
 }
 
-MpvSession::~MpvSession() {
+VideoSession::~VideoSession() {
+    Backend& b = *backend_;
     // The render context goes first; after each call, libmpv calls back no more.
-    api_.renderContextFree(render_);
-    api_.setWakeupCallback(mpv_, nullptr, nullptr);
-    api_.terminateDestroy(mpv_);
+    b.api.renderContextFree(b.render);
+    b.api.setWakeupCallback(b.mpv, nullptr, nullptr);
+    b.api.terminateDestroy(b.mpv);
 }
 
-void MpvSession::observe() {
-    api_.observeProperty(mpv_, DURATION, "duration", MPV_FORMAT_DOUBLE);
-    api_.observeProperty(mpv_, POSITION, "time-pos", MPV_FORMAT_DOUBLE);
-    api_.observeProperty(mpv_, PAUSE, "pause", MPV_FORMAT_FLAG);
-    api_.observeProperty(mpv_, EOF_REACHED, "eof-reached", MPV_FORMAT_FLAG);
-    api_.observeProperty(mpv_, WIDTH, "dwidth", MPV_FORMAT_INT64);
-    api_.observeProperty(mpv_, HEIGHT, "dheight", MPV_FORMAT_INT64);
+void VideoSession::Backend::observe() {
+    api.observeProperty(mpv, DURATION, "duration", MPV_FORMAT_DOUBLE);
+    api.observeProperty(mpv, POSITION, "time-pos", MPV_FORMAT_DOUBLE);
+    api.observeProperty(mpv, PAUSE, "pause", MPV_FORMAT_FLAG);
+    api.observeProperty(mpv, EOF_REACHED, "eof-reached", MPV_FORMAT_FLAG);
+    api.observeProperty(mpv, WIDTH, "dwidth", MPV_FORMAT_INT64);
+    api.observeProperty(mpv, HEIGHT, "dheight", MPV_FORMAT_INT64);
 }
 
-void MpvSession::drain(std::vector<Happening>& out) {
-    if (!eventsWaiting_.exchange(false)) return;
+void VideoSession::drain(std::vector<Happening>& out) {
+    Backend& b = *backend_;
+    if (!b.eventsWaiting.exchange(false)) return;
     for (;;) {
-        mpv_event* e = api_.waitEvent(mpv_, 0);
+        mpv_event* e = b.api.waitEvent(b.mpv, 0);
         if (e->event_id == MPV_EVENT_NONE) break;
         if (e->event_id == MPV_EVENT_FILE_LOADED) {
             loaded_ = true;
-            api_.getProperty(mpv_, "duration", MPV_FORMAT_DOUBLE, &duration_);
+            b.api.getProperty(b.mpv, "duration", MPV_FORMAT_DOUBLE, &duration_);
             out.push_back({Happening::Kind::Loaded});
         } else if (e->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<mpv_event_end_file*>(e->data);
@@ -129,17 +147,19 @@ void MpvSession::drain(std::vector<Happening>& out) {
     }
 }
 
-std::optional<MpvSession::FrameSize> MpvSession::newFrame() {
-    if (!frameWaiting_.exchange(false)) return std::nullopt;
-    if (!(api_.renderContextUpdate(render_) & MPV_RENDER_UPDATE_FRAME)) return std::nullopt;
+std::optional<VideoSession::FrameSize> VideoSession::newFrame() {
+    Backend& b = *backend_;
+    if (!b.frameWaiting.exchange(false)) return std::nullopt;
+    if (!(b.api.renderContextUpdate(b.render) & MPV_RENDER_UPDATE_FRAME)) return std::nullopt;
     // The size may come with the first frame, before its property change is drained.
-    if (width_ <= 0) api_.getProperty(mpv_, "dwidth", MPV_FORMAT_INT64, &width_);
-    if (height_ <= 0) api_.getProperty(mpv_, "dheight", MPV_FORMAT_INT64, &height_);
+    if (width_ <= 0) b.api.getProperty(b.mpv, "dwidth", MPV_FORMAT_INT64, &width_);
+    if (height_ <= 0) b.api.getProperty(b.mpv, "dheight", MPV_FORMAT_INT64, &height_);
     if (width_ <= 0 || height_ <= 0) return std::nullopt;
     return FrameSize{static_cast<int>(width_), static_cast<int>(height_)};
 }
 
-bool MpvSession::render(std::uint32_t* pixels, std::size_t pitch, FrameSize size) {
+bool VideoSession::render(std::uint32_t* pixels, std::size_t pitch, FrameSize size) {
+    Backend& b = *backend_;
     int dimensions[2] = {size.width, size.height};
     char format[] = "bgr0";
     mpv_render_param params[] = {
@@ -147,25 +167,28 @@ bool MpvSession::render(std::uint32_t* pixels, std::size_t pitch, FrameSize size
         {MPV_RENDER_PARAM_SW_STRIDE, &pitch},   {MPV_RENDER_PARAM_SW_POINTER, pixels},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    return api_.renderContextRender(render_, params) >= 0;
+    return b.api.renderContextRender(b.render, params) >= 0;
 }
 
-void MpvSession::setPaused(bool paused) {
+void VideoSession::setPaused(bool paused) {
+    Backend& b = *backend_;
     int flag = paused ? 1 : 0;
-    api_.setPropertyAsync(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    b.api.setPropertyAsync(b.mpv, 0, "pause", MPV_FORMAT_FLAG, &flag);
     paused_ = paused;
 }
 
-void MpvSession::seekSeconds(double seconds) {
+void VideoSession::seekSeconds(double seconds) {
+    Backend& b = *backend_;
     const std::string at = std::to_string(seconds);
     const char* seek[] = {"seek", at.c_str(), "absolute", nullptr};
-    api_.commandAsync(mpv_, 0, seek);
+    b.api.commandAsync(b.mpv, 0, seek);
     position_ = seconds;
     if (seconds < duration_) endReached_ = false;
 }
 
-void MpvSession::setVolumePercent(double percent) {
-    api_.setPropertyAsync(mpv_, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
+void VideoSession::setVolumePercent(double percent) {
+    Backend& b = *backend_;
+    b.api.setPropertyAsync(b.mpv, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
 }
 
 }  // namespace eng
