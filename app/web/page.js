@@ -8,8 +8,9 @@
   const HEIGHT = 720;
   const CONTENT = '/content';
   const DATA = '/data';
-  // Fetched after the start, in the background.
-  const LATER = [/^Songs\//, /\.mp4$/];
+  // Fetched after the start, in the background: the songs and the games' spoken titles and
+  // instructions, which the menu does not need.
+  const LATER = [/^Songs\//, /^sounds\/(phases|titles)\//, /\.mp4$/];
   const NEVER = [/\.mp4$/];
 
   const canvas = document.getElementById('canvas');
