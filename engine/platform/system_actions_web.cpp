@@ -1,19 +1,13 @@
 // The browser's opener: an http or https address opens in a new tab, cut off from the
 // page; anything else (a folder of the device) cannot be opened from a page.
 
-#include <emscripten/emscripten.h>
-
 #include "engine/core/log.h"
 #include "engine/platform/system_actions.h"
 
+// The page's side, in system_actions_web.js.
+extern "C" void tavro_open_address(const char* address);
+
 namespace eng::platform {
-
-namespace {
-
-EM_JS(void, tavro_open_address, (const char* address),
-      { window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer'); });
-
-}  // namespace
 
 bool canQuit() {
     return false;
