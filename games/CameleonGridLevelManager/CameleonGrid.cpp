@@ -223,6 +223,15 @@ bool CameleonGrid::step(Step direction) {
     return false;
 }
 
+eng::Object* CameleonGrid::nextTile() const {
+    if (!grid) return nullptr;
+    const CameleonGridBoard b = board();
+    CameleonGridBoard::State s = state();
+    const std::optional<Step> way = b.nextStep(s);
+    if (!way || b.step(s, *way) != CameleonGridBoard::Outcome::Moved) return nullptr;
+    return grid->getChild({s.row, s.col});
+}
+
 void CameleonGrid::stepDone() {
     isMoving = false;
     walk(false);

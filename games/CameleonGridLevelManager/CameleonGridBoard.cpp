@@ -1,6 +1,7 @@
 #include "games/CameleonGridLevelManager/CameleonGridBoard.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Games::cap6game1 {
 
@@ -37,8 +38,7 @@ void CameleonGridBoard::setTile(int row, int col, bool floor, Item item, int ind
                                                              static_cast<std::int8_t>(index)};
 }
 
-CameleonGridBoard::Outcome CameleonGridBoard::step(State& s, Step direction) const {
-    int row = s.row, col = s.col;
+bool CameleonGridBoard::neighbour(int& row, int& col, Step direction) const {
     switch (direction) {
         case Step::Down:
             ++row;
@@ -53,20 +53,24 @@ CameleonGridBoard::Outcome CameleonGridBoard::step(State& s, Step direction) con
             --col;
             break;
     }
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return Outcome::Blocked;
+    return row >= 0 && row < rows_ && col >= 0 && col < cols_;
+}
+
+CameleonGridBoard::Outcome CameleonGridBoard::step(State& s, Step direction) const {
+    int row = s.row, col = s.col;
+    if (!neighbour(row, col, direction)) return Outcome::Blocked;
     const int at = tileIndex(row, col);
     const Tile& tile = tiles_[static_cast<std::size_t>(at)];
     if (!tile.floor) return Outcome::Blocked;
-    const std::uint64_t bit = std::uint64_t{1} << at;
-    const bool present = tile.item != Item::None && (s.used & bit) == 0;
-    if (present && tile.item == Item::Barrier && tile.index != 0 && tile.index != s.colour)
+    const bool there = present(tile, s, at);
+    if (there && tile.item == Item::Barrier && tile.index != 0 && tile.index != s.colour)
         return Outcome::Zapped;
     s.row = static_cast<std::int8_t>(row);
     s.col = static_cast<std::int8_t>(col);
-    if (present) {
+    if (there) {
         const Effect effect = enter(tile.item, tile.index, s.colour);
         s.colour = static_cast<std::int8_t>(effect.colour);
-        if (effect.used) s.used |= bit;
+        if (effect.used) s.used |= std::uint64_t{1} << at;
     }
     return Outcome::Moved;
 }
@@ -77,6 +81,46 @@ bool CameleonGridBoard::won(const State& s) const {
             (s.used & (std::uint64_t{1} << i)) == 0)
             return false;
     return true;
+}
+
+template <class Goal>
+std::optional<CameleonGridBoard::Step> CameleonGridBoard::towards(const State& s,
+                                                                  Goal&& goal) const {
+    // Each tile's first step from the start (none while unseen), and the tiles in the order
+    // they were reached. Walking on in the start's colour: a step that would zap is no way.
+    std::array<std::optional<Step>, MAX_TILES> firstStep{};
+    std::array<bool, MAX_TILES> seen{};
+    std::array<std::int8_t, MAX_TILES> queue{};
+    int head = 0, tail = 0;
+    if (s.row < 0 || s.row >= rows_ || s.col < 0 || s.col >= cols_) return std::nullopt;
+    const int from = tileIndex(s.row, s.col);
+    seen[static_cast<std::size_t>(from)] = true;
+    queue[static_cast<std::size_t>(tail++)] = static_cast<std::int8_t>(from);
+    while (head < tail) {
+        const int at = queue[static_cast<std::size_t>(head++)];
+        const Tile& tile = tiles_[static_cast<std::size_t>(at)];
+        if (at != from && present(tile, s, at) && goal(tile.item, tile.index))
+            return firstStep[static_cast<std::size_t>(at)];
+        for (Step d : {Step::Up, Step::Right, Step::Down, Step::Left}) {
+            State probe = s;
+            probe.row = static_cast<std::int8_t>(at / cols_);
+            probe.col = static_cast<std::int8_t>(at % cols_);
+            if (step(probe, d) != Outcome::Moved) continue;
+            const int next = tileIndex(probe.row, probe.col);
+            if (seen[static_cast<std::size_t>(next)]) continue;
+            seen[static_cast<std::size_t>(next)] = true;
+            firstStep[static_cast<std::size_t>(next)] =
+                at == from ? d : firstStep[static_cast<std::size_t>(at)];
+            queue[static_cast<std::size_t>(tail++)] = static_cast<std::int8_t>(next);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CameleonGridBoard::Step> CameleonGridBoard::nextStep(const State& s) const {
+    if (auto way = towards(s, [](Item item, int) { return item == Item::Popcorn; })) return way;
+    return towards(
+        s, [&s](Item item, int index) { return item == Item::Bucket && index + 1 != s.colour; });
 }
 
 }  // namespace Games::cap6game1

@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the chameleon grid on a plain board, apart from the scene: whether a step is
 // blocked, zaps the chameleon or moves it, what the item it walks onto does to it, and when
-// the level is won. The level judges its steps and applies its items by these rules, and
-// asks them whether its popcorn can still all be eaten; the level tests walk every state a
-// level can reach.
+// the level is won; and the way on that the demonstrating hand shows. The level judges its
+// steps and applies its items by these rules; the level tests walk every state a level can
+// reach.
 //
 // The board holds the tiles as they stand (floor or not, and the item on each); a State is
 // where the chameleon is, its colour, and which items it has used since: buckets taken,
@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Games::cap6game1 {
@@ -66,6 +67,10 @@ public:
     Outcome step(State& s, Step direction) const;
     // No popcorn is left in `s`.
     bool won(const State& s) const;
+    // The first step of the shortest walk from `s`, in its colour and with no zap, to the
+    // nearest popcorn left, or, when none can be reached so, to the nearest paint bucket of
+    // another colour; none when neither can. Searched in fixed room: no allocation.
+    std::optional<Step> nextStep(const State& s) const;
 
     // Calls add(move, next) for each step that moves the chameleon; the move is the Step.
     template <class Add>
@@ -83,6 +88,15 @@ private:
         std::int8_t index = 0;
     };
     int tileIndex(int row, int col) const { return row * cols_ + col; }
+    // The tile a step leads to; false off the board.
+    bool neighbour(int& row, int& col, Step direction) const;
+    // The item on the tile at `at` is there in `s` (not used).
+    static bool present(const Tile& tile, const State& s, int at) {
+        return tile.item != Item::None && (s.used & (std::uint64_t{1} << at)) == 0;
+    }
+    // The first step towards the nearest tile whose item `goal` (item, index) accepts.
+    template <class Goal>
+    std::optional<Step> towards(const State& s, Goal&& goal) const;
 
     int rows_ = 0;
     int cols_ = 0;

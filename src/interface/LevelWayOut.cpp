@@ -1,6 +1,7 @@
 #include "src/interface/LevelWayOut.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace TavroUtils::Interface {
 
@@ -17,6 +18,7 @@ void LevelWayOut::show(eng::Object* replayButton, std::function<void()> restart)
     restartAt_ = engine().time().now() + static_cast<double>(restartAfter);
     if (shown_) return;
     shown_ = true;
+    eng::log::info("The level can no longer be won: its way out is shown");
     voice_.say();
     if (replayButton) {
         button_ = replayButton;
@@ -57,6 +59,7 @@ eng::Task LevelWayOut::restartWhenIdle() {
     // hide() forgets the call: keep it for the call it makes.
     const std::function<void()> restart = restart_;
     hide();
+    eng::log::info("The level that could no longer be won starts again by itself");
     if (restart) restart();
 }
 

@@ -19,7 +19,6 @@
 #include "engine/physics/collider2d.h"
 #include "games/CameleonGridLevelManager/CameleonGridLevelManager.h"
 #include "src/gameutil/StateSpace.h"
-#include "tests/games/play/cap6game1.h"
 #include "tests/games/support/GameFixture.h"
 
 namespace {
@@ -90,7 +89,7 @@ protected:
     void finishLevel(const std::function<void(Step)>& walk) {
         const eng::Ref<CameleonGrid> playing = &level();
         for (int steps = 0; steps < 60 && playing && playing->canClick; ++steps) {
-            const auto s = tavro_test::cap6game1::nextStep(*playing);
+            const auto s = playing->board().nextStep(playing->state());
             ASSERT_TRUE(s) << "no way on from " << at().ToString();
             walk(*s);
         }
@@ -167,6 +166,52 @@ TEST(CameleonGridNames, ATileNameGivesItsRowAndColumn) {
         {"tile_x_3", std::nullopt},      {"tile__3", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(CameleonGrid::tileOf(c.name), c.expected) << c.name;
+}
+
+TEST(CameleonGridWayOn, TheNextStepLeadsToTheNearestPopcornElseToAPaintBucket) {
+    // A board drawn by rows: '.' floor, '#' wall, 'C' the chameleon, 'P' popcorn, '1' and
+    // '2' barriers of those colours, 'a' and 'b' buckets that give colour 1 and 2.
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int colour;
+        std::vector<std::pair<int, int>> eaten;
+        std::optional<Step> expected;
+    };
+    const std::vector<Case> cases = {
+        {"straight on", {"C.P"}, 0, {}, Step::Right},
+        {"round a wall", {"P#C", "..."}, 0, {}, Step::Down},
+        {"the nearer of two", {"P..C.P"}, 0, {}, Step::Right},
+        {"an eaten one is no goal", {"P.C..P"}, 0, {{0, 0}}, Step::Right},
+        {"behind a barrier of another colour: its paint first", {"C1P", "a.."}, 0, {}, Step::Down},
+        {"behind a barrier of its own colour", {"C1P", "a.."}, 1, {}, Step::Right},
+        {"a barrier switched off is floor", {"C2P"}, 1, {{0, 1}}, Step::Right},
+        {"only paint of its own colour: no way", {"C2P", "a##"}, 1, {}, std::nullopt},
+        {"nothing left", {"C.."}, 0, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const int rows = static_cast<int>(c.rows.size()), cols = static_cast<int>(c.rows[0].size());
+        CameleonGridBoard board(rows, cols);
+        CameleonGridBoard::State s;
+        s.colour = static_cast<std::int8_t>(c.colour);
+        for (int r = 0; r < rows; ++r)
+            for (int col = 0; col < cols; ++col) {
+                using Item = CameleonGridBoard::Item;
+                const char t = c.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+                if (t == 'C') {
+                    s.row = static_cast<std::int8_t>(r);
+                    s.col = static_cast<std::int8_t>(col);
+                }
+                const Item item = t == 'P'               ? Item::Popcorn
+                                  : t == '1' || t == '2' ? Item::Barrier
+                                  : t == 'a' || t == 'b' ? Item::Bucket
+                                                         : Item::None;
+                const int index = t == '1' || t == '2' ? t - '0' : t == 'a' ? 0 : 1;
+                board.setTile(r, col, t != '#', item, index);
+            }
+        for (const auto& [r, col] : c.eaten) s.used |= std::uint64_t{1} << (r * cols + col);
+        EXPECT_EQ(board.nextStep(s), c.expected) << c.what;
+    }
 }
 
 TEST_F(CameleonGridTest, EveryLevelIsAFullGridOfNamedTilesWithItsItemsInPlace) {

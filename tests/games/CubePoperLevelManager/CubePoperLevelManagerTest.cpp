@@ -1,12 +1,20 @@
 // Cube popper (cap6game5), played through the real input path: taps on blocks and on the
-// replay button, the cube left to the physics.
+// replay button, the cube left to the physics. Every order in which each level's blocks can
+// be popped is played with the game itself, each pop waited out until the cube rests or
+// the level is decided: none may leave the level waiting for a win that cannot come (a
+// cube at rest on neither the finish nor the ground with no block left to help it there,
+// or a cube that never comes to rest).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "games/CubePoperLevelManager/CubePoperLevelManager.h"
+#include "src/gameutil/StateSpace.h"
 #include "tests/games/play/cap6game5.h"
 #include "tests/games/support/GameFixture.h"
 
@@ -33,6 +41,20 @@ protected:
         manager().currentLevelIndex = index;
         tap("ReplayButton");
         run(0.5f);
+    }
+    // The level from its start, whatever the last play left: a level being decided is
+    // waited out (the replay button waits for it too), a game won is opened again.
+    void playAfresh(int index) {
+        ASSERT_TRUE(hand().runUntil(
+            [&] {
+                return outcome() != Outcome::Playing ||
+                       (manager().currentLevel && manager().currentLevel->canClick);
+            },
+            10));
+        if (outcome() != Outcome::Playing) {
+            ASSERT_NO_FATAL_FAILURE(openGame());
+        }
+        playLevel(index);
     }
     // Pops the blocks in order, each waited out until the cube is at rest or the level is
     // decided; then waits until it is decided, for at most `seconds`.
@@ -79,6 +101,73 @@ TEST_F(CubePoperTest, EveryLevelHoldsACubeOfFiveFacesAtRestOnItsBlocks) {
         EXPECT_TRUE(level().mainCubeBody->isAsleep());
         EXPECT_TRUE(level().canClick);
         EXPECT_EQ(level().mainCube->CurrentChildIndex(), 0u);
+    }
+}
+
+// A play of a level as the walk names it: the blocks popped so far, in order, three bits
+// each (the block's index + 1), the first pop lowest. Two more name the level decided.
+using Pops = std::uint32_t;
+constexpr Pops WON = 1u << 30, RESTLESS = 1u << 29;
+constexpr int MOST_POPS = 9;
+
+std::vector<int> blocksOf(Pops pops) {
+    std::vector<int> out;
+    for (; pops; pops >>= 3) out.push_back(static_cast<int>(pops & 7u) - 1);
+    return out;
+}
+
+TEST_F(CubePoperTest, EveryOrderOfPopsLeavesEachLevelWinnable) {
+    for (int index = 0; index < static_cast<int>(manager().levels.size()); ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        std::vector<std::string> names;
+        for (const auto& block : manager().levels[static_cast<std::size_t>(index)]->cubesToClick)
+            names.push_back(block->name());
+        ASSERT_LE(names.size(), static_cast<std::size_t>(MOST_POPS));
+        auto way = [&](Pops pops) {
+            std::vector<std::string> taps;
+            for (int b : blocksOf(pops)) taps.push_back(names[static_cast<std::size_t>(b)]);
+            return taps;
+        };
+        TavroUtils::GameUtil::StateSpace<Pops> space;
+        space.explore(
+            0u,
+            [&](Pops pops, auto&& add) {
+                if (pops == RESTLESS || HasFatalFailure()) return;
+                const std::vector<int> popped = blocksOf(pops);
+                for (std::size_t b = 0; b < names.size(); ++b) {
+                    if (std::find(popped.begin(), popped.end(), static_cast<int>(b)) !=
+                        popped.end())
+                        continue;
+                    const Pops next = pops | static_cast<Pops>(b + 1) << (3 * popped.size());
+                    ASSERT_NO_FATAL_FAILURE(playAfresh(index));
+                    const eng::Ref<CubePoper> playing = &level();
+                    pop(way(next), 0);
+                    if (!playing->canClick) {
+                        // Decided: won, or on the ground, where the level starts again.
+                        add(static_cast<int>(b),
+                            playing->mainCube->CurrentChildIndex() >= 3 ? WON : 0u);
+                    } else {
+                        add(static_cast<int>(b),
+                            playing->mainCubeBody->isAsleep() ? next : RESTLESS);
+                    }
+                }
+            },
+            [](Pops pops) { return pops == WON; });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(space.complete());
+        ASSERT_TRUE(space.endFound()) << "the level cannot be won at all";
+        const std::vector<int> dead = space.deadEnds();
+        std::cout << "level " << index + 1 << ": " << space.size() << " plays, " << dead.size()
+                  << " cannot be won\n";
+        for (int d : dead) {
+            const Pops at = space.state(d);
+            std::string taps;
+            for (int b : space.pathTo(d))
+                taps += (taps.empty() ? "" : ", ") + names[static_cast<std::size_t>(b)];
+            ADD_FAILURE() << "after " << (taps.empty() ? "the start" : taps)
+                          << (at == RESTLESS ? ": the cube never comes to rest"
+                                             : ": the cube rests where no block can help it on");
+        }
     }
 }
 

@@ -1,15 +1,10 @@
 // Chameleon grid: every level walked to its last popcorn, the odd levels by the arrow keys,
 // the even ones by taps on the neighbouring tiles, each step waited out.
 
-#include "tests/games/play/cap6game1.h"
-
 #include <SDL_keycode.h>
 
 #include <array>
-#include <deque>
-#include <functional>
-#include <map>
-#include <string>
+#include <optional>
 
 #include "games/CameleonGridLevelManager/CameleonGridLevelManager.h"
 #include "tests/games/play/Winners.h"
@@ -19,7 +14,6 @@ namespace tavro_test::cap6game1 {
 using Games::cap6game1::CameleonGrid;
 using Games::cap6game1::CameleonGridLevelManager;
 using TavroUtils::GameUtil::GridPoint;
-using TavroUtils::Visual::ObjectSequence;
 
 namespace {
 
@@ -29,60 +23,6 @@ const std::array<std::pair<CameleonGrid::Step, GridPoint>, 4> MOVES = {{
     {CameleonGrid::Step::Down, {1, 0}},
     {CameleonGrid::Step::Left, {0, -1}},
 }};
-
-// The item on a tile (its child 2, skipping the chameleon), or null.
-const eng::Object* itemOn(const eng::Object& tile) {
-    for (int i = 2; i < tile.childCount(); ++i)
-        if (tile.child(i)->name() != "Cameleon" && !tile.child(i)->isDestroying())
-            return tile.child(i);
-    return nullptr;
-}
-
-std::uint32_t indexOf(const eng::Object& o) {
-    const auto* s = o.getComponent<ObjectSequence>();
-    return s ? s->CurrentChildIndex() : 0;
-}
-
-}  // namespace
-
-std::optional<CameleonGrid::Step> nextStep(const CameleonGrid& level) {
-    const auto& grid = *level.grid;
-    const GridPoint from{level.cameleonXCoord, level.cameleonYCoord};
-    const std::uint32_t colour = level.cameleon->CurrentChildIndex();
-    auto enterable = [&](GridPoint p) {
-        const eng::Object* tile = grid.getChild(p);
-        if (!tile || indexOf(*tile) == 0) return false;
-        const eng::Object* item = itemOn(*tile);
-        if (!item || item->name().find("electric") == std::string::npos) return true;
-        return indexOf(*item) == 0 || indexOf(*item) == colour;
-    };
-    auto search = [&](const std::function<bool(const eng::Object*)>& goal)
-        -> std::optional<CameleonGrid::Step> {
-        std::map<std::pair<int, int>, std::optional<CameleonGrid::Step>> firstStep;
-        std::deque<GridPoint> queue{from};
-        firstStep[{from.x, from.y}] = std::nullopt;
-        while (!queue.empty()) {
-            const GridPoint p = queue.front();
-            queue.pop_front();
-            if (p != from && goal(itemOn(*grid.getChild(p)))) return firstStep[{p.x, p.y}];
-            for (const auto& [step, delta] : MOVES) {
-                const GridPoint n = p + delta;
-                if (!grid.Exists(n) || firstStep.count({n.x, n.y}) || !enterable(n)) continue;
-                firstStep[{n.x, n.y}] = p == from ? step : firstStep[{p.x, p.y}];
-                queue.push_back(n);
-            }
-        }
-        return std::nullopt;
-    };
-    auto named = [](const eng::Object* item, const char* part) {
-        return item && item->name().find(part) != std::string::npos;
-    };
-    if (auto s = search([&](const eng::Object* i) { return named(i, "Popcorn"); })) return s;
-    return search(
-        [&](const eng::Object* i) { return named(i, "bucket") && indexOf(*i) + 1 != colour; });
-}
-
-namespace {
 
 int keyOf(CameleonGrid::Step s) {
     switch (s) {
@@ -106,7 +46,7 @@ void win(GameHand& hand) {
     while (game() && !game()->endState() && hand.engine().time().now() < end) {
         CameleonGrid* level = game()->currentLevel.get();
         const auto step = level && level->canClick && !level->isMoving
-                              ? nextStep(*level)
+                              ? level->board().nextStep(level->state())
                               : std::optional<CameleonGrid::Step>{};
         if (!step) {
             hand.frame();
