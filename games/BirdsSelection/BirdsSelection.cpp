@@ -65,6 +65,8 @@ void BirdsSelection::start() {
     clickFXClip = addSfx(clickFX);
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, ANSWERS);
     if (birds) setBirds = std::make_unique<Randomizer>(birds->children, false);
     Transformer();
     onTap(numPad, [this](int digit) { putQ(digit); });
@@ -146,23 +148,27 @@ void BirdsSelection::putQ(int digit) {
     FinallResult =
         shown(ResultNumberUnitati) + 10 * shown(ResultNumbersZeci) + 100 * shown(ResultNumbersSute);
     const int expected = isAddition() ? FirstResult + SecondResult : FirstResult - SecondResult;
+    auto holder = [this](int place) { return at(ResultNumbers, place); };
     if (FinallResult == expected) {
         eng::log::info("Good Response");
-        play(goodFXClip);
+        showRight({holder(UNITATI), holder(ZECI), holder(SUTE)});
         if (eng::Object* block = at(CorectAnswerBlocks, goodValue)) {
             if (eng::Object* place = at(GoToPosition, goodValue))
                 eng::tween::move(*block, place->transform().position(), 1)
                     .setEase(eng::Ease::OutBounce);
         }
         ++goodValue;
+        progress(goodValue, ANSWERS);
         startTask(FX());
         startTask(CheckForGoodValue());
         pauseInput();
         return;
     }
     eng::log::info("Bad Response");
-    if (loseLife(lifes.get())) return;
-    play(badFXClip);
+    // The last heart ends the game first: the wrong number is seen, the bad clip not heard.
+    const bool lost = loseLife(lifes.get());
+    showWrong({holder(UNITATI), holder(ZECI), holder(SUTE)});
+    if (lost) return;
     startTask(CheckForBadValue());
     pauseInput();
 }
@@ -187,7 +193,7 @@ eng::Task BirdsSelection::CheckForBadValue() {
 
 eng::Task BirdsSelection::CheckForGoodValue() {
     co_await eng::wait(1);
-    if (goodValue > 5) Finish();
+    if (goodValue >= ANSWERS) Finish();
     co_await eng::wait(2);
     if (!canClick) co_return;
     invoke("Transformer", 0);

@@ -72,6 +72,8 @@ void CalculMatematic::start() {
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
     pockFXClip = addSfx(pockFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, static_cast<int>(Bullets.size()));
 
     DoStart();
 
@@ -157,14 +159,19 @@ void CalculMatematic::SetNumbers(int digit) {
                 100 * digitOf(ResultNumbersSute);
     startTask(CheckResult());
     setPadColliders(false);
+    auto holder = [this](std::size_t place) {
+        return place < NumbersResult.size() ? NumbersResult[place].get() : nullptr;
+    };
     if (BoxResult == resultat) {
         ++buletIndex;
-        play(goodFXClip);
+        showRight({holder(0), holder(1), holder(2)});
+        progress(buletIndex + 1, static_cast<int>(Bullets.size()));
         eng::log::info("Good Answeer");
     } else if (loseLife(lifes.get())) {
+        showWrong({holder(0), holder(1), holder(2)});  // seen; the sounds have stopped
         eng::log::info("End game bad!");
     } else {
-        play(badFXClip);
+        showWrong({holder(0), holder(1), holder(2)});
         eng::log::info("Bad Answeer");
     }
 }
@@ -201,6 +208,8 @@ eng::Task CalculMatematic::CheckResult() {
         eng::log::info("NOT activating robot because:", buletIndex, "<", lastBullet);
     } else {
         canClick = false;
+        // The robot phase: its hits are counted now.
+        progress(0, static_cast<int>(Bullets.size()));
         show(Robot, true);
         RobotPositions();
         newPhase(1);
@@ -269,6 +278,7 @@ void CalculMatematic::RobotKill() {
     if (buletOut >= 0 && buletOut < static_cast<int>(Bullets.size()))
         show(Bullets[static_cast<std::size_t>(buletOut)], false);
     --buletOut;
+    progress(static_cast<int>(Bullets.size()) - 1 - buletOut, static_cast<int>(Bullets.size()));
     if (buletOut >= 0) return;
 
     eng::log::info("END GAME,  GOOD");
@@ -279,7 +289,8 @@ void CalculMatematic::RobotKill() {
         Robot->transform().setPosition({0, 0, 0});
     }
     IsMoving = false;
-    win();
+    // The last punch is seen first.
+    winAfter(1);
 }
 
 }  // namespace Games::cap3game1

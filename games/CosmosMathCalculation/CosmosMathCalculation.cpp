@@ -59,6 +59,8 @@ void CosmosMathCalculation::start() {
     clickFXClip = addSfx(clickFX);
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, ANSWERS);
 
     if (NumPad) {
         // The key faces, in the order found, show 0, 1, 2, ...
@@ -158,12 +160,12 @@ void CosmosMathCalculation::judgeFirst(int digit) {
     if (digit == getSumaForFO) {
         eng::log::info("Good Click");
         usefulTap();
-        play(goodFXClip);
+        showRight(firstResultFOActive.get());
         finishGood(factSprites()[0]);
         return;
     }
     eng::log::info("Bad Click");
-    play(badFXClip);
+    showWrong(firstResultFOActive.get());
     if (loseLife(lifes.get())) return;
     startTask(afterBadAnswer([this] { show(firstResultFOActive, false); }));
 }
@@ -172,13 +174,13 @@ void CosmosMathCalculation::judgeSecond(int digit) {
     show(secondNumberSOActive, true);
     if (secondNumberSO) secondNumberSO->setCurrentChildIndex(digit);
     if (digit == NumberIndexSingleSO) {
-        play(goodFXClip);
+        showRight(secondNumberSOActive.get());
         eng::log::info("Good Click");
         usefulTap();
         finishGood(factSprites()[1]);
         return;
     }
-    play(badFXClip);
+    showWrong(secondNumberSOActive.get());
     eng::log::info("Bad Click");
     if (loseLife(lifes.get())) return;
     startTask(afterBadAnswer([this] { show(secondNumberSOActive, false); }));
@@ -204,13 +206,15 @@ void CosmosMathCalculation::judgeThird(int digit) {
     if (thirdSum == NumberIndexTO) {
         eng::log::info("Good Click");
         usefulTap();
-        play(goodFXClip);
+        showRight({thirdNumberSetActive[0].get(), thirdNumberSetActive[1].get()});
         finishGood(factSprites()[2]);
         return;
     }
     eng::log::info("Bad Click");
-    if (loseLife(lifes.get())) return;
-    play(badFXClip);
+    // The last heart ends the game first: the wrong number is seen, the bad clip not heard.
+    const bool lost = loseLife(lifes.get());
+    showWrong({thirdNumberSetActive[0].get(), thirdNumberSetActive[1].get()});
+    if (lost) return;
     startTask(afterBadAnswer([this] {
         for (const eng::Ref<eng::Object>& holder : thirdNumberSetActive) show(holder, false);
         canClick = true;
@@ -232,6 +236,7 @@ std::array<std::array<eng::SpriteRenderer*, 6>, 3> CosmosMathCalculation::factSp
 }
 
 void CosmosMathCalculation::finishGood(const std::array<eng::SpriteRenderer*, 6>& sprites) {
+    progress(EndNumber + 1, ANSWERS);
     startTask(GenerateAsNew());
     pauseInput();
     fadeOuts.clear();
@@ -261,7 +266,7 @@ eng::Task CosmosMathCalculation::GenerateAsNew() {
                                 &firstNumberFromThirdOperation_2})
         if (*entry) (*entry)->setCurrentChildIndex(0);
     canClick = true;
-    if (EndNumber > 6) {
+    if (EndNumber >= ANSWERS) {
         EndGame();
         co_return;
     }

@@ -31,6 +31,8 @@ class CosmosMathCalculation : public TavroUtils::Interface::MainGameScript {
 public:
     using Digits = DigitDisplay;
     using Signs = std::array<eng::Ref<eng::SpriteRenderer>, 2>;
+    // The good answers that win.
+    static constexpr int ANSWERS = 7;
 
     eng::Ref<eng::AudioClip> clickFX;
     eng::Ref<eng::AudioClip> goodFX;

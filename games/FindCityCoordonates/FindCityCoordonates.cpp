@@ -57,6 +57,8 @@ void FindCityCoordonates::start() {
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
     clickFXClip = addSfx(clickFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, toAsk);
 
     onTap(unitati, [this](int i) { pressDigit(UNITS, i); });
     onTap(zeci, [this](int i) { pressDigit(TENS, i); });
@@ -157,13 +159,27 @@ void FindCityCoordonates::pressDigit(Row row, int index) {
     checkNumber();
 }
 
+eng::Object* FindCityCoordonates::enteredDigit(int place) const {
+    const DigitDisplay& entered = rightSideNumbers[static_cast<std::size_t>(place)];
+    return entered ? &entered->object() : nullptr;
+}
+
+eng::Object* FindCityCoordonates::wrongDigit(int place) const {
+    int rest = currentCoord;
+    for (int p = 0; p < place; ++p) rest /= 10;
+    const DigitDisplay& entered = rightSideNumbers[static_cast<std::size_t>(place)];
+    const bool right = entered && static_cast<int>(entered->CurrentChildIndex()) == rest % 10;
+    return right ? nullptr : enteredDigit(place);
+}
+
 void FindCityCoordonates::checkNumber() {
     if (canClickUnitati || canClickZeci || canClickSute) return;
     for (int place = 0, rest = currentCoord; place < 3; ++place, rest /= 10) {
         const DigitDisplay& entered = rightSideNumbers[static_cast<std::size_t>(place)];
         if (entered && static_cast<int>(entered->CurrentChildIndex()) == rest % 10) continue;
         eng::log::info("BAD MATCH");
-        play(badFXClip);
+        // The wrong digits shake; their cells say which were wrong.
+        showWrong({wrongDigit(0), wrongDigit(1), wrongDigit(2)});
         canClick = false;
         if (lifeHUD && lifeHUD->decreaseLifes() == 0) {
             eng::log::info("END GAME BAD");
@@ -177,7 +193,8 @@ void FindCityCoordonates::checkNumber() {
 
     canClick = false;
     eng::log::info("GOOD MATCH");
-    play(goodFXClip);
+    showRight({enteredDigit(0), enteredDigit(1), enteredDigit(2)});
+    progress(asked, toAsk);
     if (circleTemplate && lineDot)
         engine().instantiate(circleTemplate, lineDot->transform().position());
     eng::Vec3 effectAt{-2.8f, 0, 0};

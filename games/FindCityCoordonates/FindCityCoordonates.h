@@ -98,6 +98,10 @@ private:
     void checkNumber();
     // A wrong number stays, each cell marked right or wrong, before the attempt clears.
     eng::Task showWrongDigits();
+    // The display of the entered number's digit at `place` (0 the units).
+    eng::Object* enteredDigit(int place) const;
+    // The same when that digit is wrong, else null.
+    eng::Object* wrongDigit(int place) const;
     void onEffectDone();
     void clearNumber();
     void freeRows();

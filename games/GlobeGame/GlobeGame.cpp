@@ -36,7 +36,16 @@ void GlobeGame::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     clickFXClip = addSfx(clickFX);
+    judgeSounds(goodFXClip, nullptr);
+    showOwned();
     invokeRepeating("AIMove", AIMoveTimer, AIMoveTimer);
+}
+
+void GlobeGame::showOwned() {
+    int owned = 0;
+    for (const eng::Ref<GlobeController>& g : globeControllers)
+        if (g && g->isPlayersGlobe) ++owned;
+    progress(owned, static_cast<int>(globeControllers.size()));
 }
 
 GlobeController* GlobeGame::globeAt(int index) const {
@@ -148,9 +157,10 @@ void GlobeGame::childArrived(eng::Object& flying, int targetIndex) {
     } else {
         const int left = target->globeNumber - amount;
         if (left < 0) {
-            play(goodFXClip);
             GlobeController* conquered = target;
             target->changeOwner(true, -left);
+            showRight(&target->object());
+            showOwned();
             spawnEffect(greenSmokeEffectTemplate, target->transform().position(),
                         [conquered] { conquered->drawNumber(); });
             if (everyGlobe(true)) {
@@ -199,6 +209,7 @@ void GlobeGame::computerArrived(eng::Object& flying, int targetIndex, int amount
         const int left = target->globeNumber - amount;
         if (left < 0) {
             target->changeOwner(false, -left);
+            showOwned();
             spawnEffect(redSmokeEffectTemplate, target->transform().position(), [] {});
             if (everyGlobe(false)) loseGame();
             return;

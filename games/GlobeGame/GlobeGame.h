@@ -84,6 +84,8 @@ private:
     // Flights under way; their landing calls carry only the piece, so they allocate nothing.
     eng::KeptVector<Flight> flights_;
     bool everyGlobe(bool players) const;
+    // The child's globes of all, on the progress row.
+    void showOwned();
     void winGame();
     void loseGame();
     eng::Task endAfterLoss();

@@ -61,6 +61,8 @@ void MathDivision::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, EQUATIONS);
 
     // The key faces, in the order found, show 0, 1, 2, ...
     displaysUnder(numberPad.get(), padIndex);
@@ -112,15 +114,15 @@ void MathDivision::setValue(int digit) {
         eng::log::info("Good Click");
         startTask(wait(eqIndex));
         show(at(RezultatNumbers, resIndex), true);
+        showRight(at(RezultatNumbers, resIndex));
         ++eqIndex;
         ++resIndex;
         ++indexPosition;
-        if (layerIndex < 5) {
-            play(goodFXClip);
-            return;
-        }
+        progress(resIndex, EQUATIONS);
+        if (layerIndex < 5) return;
         eng::log::info("END GAME, GOOD");
-        win();
+        // The robot reaches the flag first.
+        winAfter(2);
         eqIndex = resIndex = layerIndex = 0;
         CanClick = false;
         return;
@@ -130,8 +132,8 @@ void MathDivision::setValue(int digit) {
         click();  // already paid for: heard, so that every press answers, but costs nothing
         return;
     }
+    showWrong(at(padColliders, digit));
     if (loseLife(lifes.get())) return;
-    play(badFXClip);
     badClicks.push_back(digit);
     eng::log::info("Bad Click");
 }

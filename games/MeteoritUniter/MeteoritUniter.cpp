@@ -37,6 +37,8 @@ void MeteoritUniter::start() {
     clickFXClip = addSfx(clickFX);
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, toCollect);
 
     // Room for a full screen, and one more for the meteor that ends the game.
     meteorsOnScreen.reserve(static_cast<std::size_t>(std::max(maxMeteorCount, 0)) + 1);
@@ -67,10 +69,7 @@ eng::Task MeteoritUniter::showTheJoin() {
     co_await eng::wait(0.4f);
     if (second) second->setSelected(true);
     co_await eng::wait(0.4f);
-    if (first && second && !gameIsDead) {
-        play(goodFXClip);
-        unite(*first, *second);
-    }
+    if (first && second && !gameIsDead) unite(*first, *second);  // seen and heard right
 }
 
 void MeteoritUniter::updateWarning() {
@@ -182,13 +181,12 @@ void MeteoritUniter::doMeteorClick(Meteor& target, MouseEventType type) {
     }
     if (first.meteorType != target.meteorType) {
         eng::log::info("Bad selection!");
-        play(badFXClip);
         first.setSelected(false);
+        showWrong({&first.object(), &target.object()});
         return;
     }
 
     usefulTap();
-    play(goodFXClip);
     unite(first, target);
 }
 
@@ -203,6 +201,7 @@ void MeteoritUniter::unite(Meteor& first, Meteor& target) {
         // A pair in flight is taken: neither can be tapped or paired again.
         meteor->setSelectable(false);
     }
+    showRight({&first.object(), &target.object()});
     eng::tween::move(first.object(), meeting, seconds).setEase(eng::Ease::Linear);
     uniting_.push_back(pair);
     eng::tween::move(target.object(), meeting, seconds)
@@ -247,6 +246,7 @@ void MeteoritUniter::doneUniteTween(const MeteorPair& pair) {
         if (collectedMeteors < toCollect) {
             ++collectedMeteors;
             renderBar();
+            progress(collectedMeteors, toCollect);
         } else {
             for (const eng::Ref<Meteor>& left : meteorsOnScreen)
                 if (left) left->setSelectable(false);

@@ -74,7 +74,8 @@ protected:
 private:
     void spawnMeteor();
     void doMeteorClick(Meteor& target, TavroUtils::Events::MouseEventType type);
-    // Flies the two (of one kind) together; doneUniteTween merges them when they meet.
+    // Flies the two (of one kind) together, shown right; doneUniteTween merges them when
+    // they meet.
     void unite(Meteor& first, Meteor& second);
     void doneUniteTween(const MeteorPair& pair);
     eng::Task showTheJoin();

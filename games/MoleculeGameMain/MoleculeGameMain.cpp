@@ -23,6 +23,8 @@ void MoleculeGameMain::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, toAsk);
     for (const eng::Ref<Spawner>& s : spawners)
         if (s) s->Init();
     spawnRandom = std::make_unique<Randomizer>(
@@ -72,8 +74,9 @@ void MoleculeGameMain::GetValue(eng::Object& target) {
     }
     if (atom->nr % 2 == 1) {
         usefulTap();
-        play(goodFXClip);
+        showRight(&molecule->object());
         ++Asked;
+        progress(Asked, toAsk);
         if (stretchFX) eng::instantiate(stretchFX, molecule->transform().position());
         eng::destroy(molecule->object());
         FinallGame();
@@ -81,7 +84,7 @@ void MoleculeGameMain::GetValue(eng::Object& target) {
     }
     eng::log::info("Bad Click");
     molecule->tappedWrong = true;
-    play(badFXClip);
+    showWrong(&target);
     const int left = lifeHUD ? lifeHUD->decreaseLifes() : 0;
     if (left == 0) {
         eng::log::info("END GAME BAD");
@@ -92,7 +95,8 @@ void MoleculeGameMain::GetValue(eng::Object& target) {
 int MoleculeGameMain::FinallGame() {
     if (Asked < toAsk) return Asked;
     eng::log::info("THE GAME IS END");
-    die(1);
+    // The last molecule's burst is seen first.
+    winAfter(1);
     return Asked;
 }
 

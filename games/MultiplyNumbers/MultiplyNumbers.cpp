@@ -84,6 +84,8 @@ void MultiplyNumbers::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, toAsk);
     onTap(numbers, [this](int i) { NumberClicked(*numbers[static_cast<std::size_t>(i)]); });
 
     showWindow(eng::random().range(1, 7));
@@ -170,8 +172,12 @@ void MultiplyNumbers::NumberClicked(eng::Object& target) {
         canClick = false;
         eng::log::info("GOOD CLICK");
         usefulTap();
-        play(goodFXClip);
         const eng::Vec3 at = revealProduct(target);
+        auto digit = [this](std::size_t i) -> eng::Object* {
+            return resultPartBigNumbers[i] ? &resultPartBigNumbers[i]->object() : nullptr;
+        };
+        showRight({digit(0), digit(1), digit(2)});
+        progress(asked, toAsk);
         if (goodEffectTemplate) {
             eng::Object& effect = eng::instantiate(goodEffectTemplate, at);
             if (auto* done = effect.getComponent<ParticleSystemEvent>())
@@ -187,7 +193,7 @@ void MultiplyNumbers::NumberClicked(eng::Object& target) {
         return;
     }
     eng::log::info("BAD CLICK");
-    play(badFXClip);
+    showWrong(&target);
     const int left = lifeHUD ? lifeHUD->decreaseLifes() : 0;
     if (left > 0) {
         alreadyClicked.emplace_back(&target);

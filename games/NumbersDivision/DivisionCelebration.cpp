@@ -22,11 +22,23 @@ void DivisionCelebration::start() {
     for (const eng::Ref<eng::Object>& piece : hiddenAtStart)
         if (piece) piece->setActive(false);
     if (!game) return;
-    onTap(game->PadCiliders, [this](int) { play(clickFXClip); });
+    progress(0, NumbersDivision::EQUATIONS);
+    game->Judged.add(this, &DivisionCelebration::onJudged);
     game->Finished.add(this, &DivisionCelebration::onFinished);
     game->Answered.add(this, &DivisionCelebration::onAnswered);
     if (continueButton) onTap(*continueButton, [this] { goOn(); });
     if (closeButton) onTap(*closeButton, [this] { goOn(); });
+}
+
+void DivisionCelebration::onJudged(eng::Object* answer, bool right) {
+    if (!answer) {
+        play(clickFXClip);
+    } else if (right) {
+        showRight(answer);
+        progress(game->CurentIndex + 1, NumbersDivision::EQUATIONS);
+    } else {
+        showWrong(answer);
+    }
 }
 
 void DivisionCelebration::onFinished() {

@@ -1,6 +1,7 @@
 #pragma once
 // The end of the prepared divisions as a chapter game: the division game has no end of
-// its own, so this component gives it one. Every press on the pad is heard; when the
+// its own, so this component gives it one. Every press on the pad is seen and heard, a
+// right or wrong answer on its box and a press after the last one with a click; when the
 // sixth equation is solved and the robot has reached its last spot, the celebration is
 // shown over the pad, and its continue button, or its close button in the corner where
 // every game has it, goes on with the playlist as a won game does.
@@ -42,6 +43,7 @@ protected:
     void start() override;
 
 private:
+    void onJudged(eng::Object* answer, bool right);
     void onFinished();
     void onAnswered() { usefulTap(); }
     eng::Task celebrate();

@@ -120,13 +120,17 @@ void NumbersDivision::DoStart() {
 }
 
 void NumbersDivision::Calculate(int key) {
-    if (ended_) return;
+    if (ended_) {
+        Judged.raise(nullptr, false);
+        return;
+    }
     TargetIndex = key;
     if (ObjectSequence* answer = at(NumberResul, index)) answer->setCurrentChildIndex(TargetIndex);
 
     if (TargetIndex != quotientOf(CurentIndex)) {
         eng::log::info("Bad Answer");
         show(at(hideRezultat, showRezultat), true);
+        Judged.raise(at(hideRezultat, showRezultat), false);
         return;
     }
     eng::log::info("Good Answer");
@@ -134,6 +138,7 @@ void NumbersDivision::Calculate(int key) {
     padOff_ = TavroUtils::Interface::pauseGamePieces(engine());
     startTask(GetRezultat());
     show(at(hideRezultat, showRezultat), true);
+    Judged.raise(at(hideRezultat, showRezultat), true);
     ++RobotPosIndex;
     ++showRezultat;
     ++CurentIndex;

@@ -46,6 +46,9 @@ public:
     eng::Event<void()> Finished;
     // Raised with every good answer.
     eng::Event<void()> Answered;
+    // Raised for every press on the pad: with the entered answer's holder and whether it
+    // was right, or with no holder once the game is over.
+    eng::Event<void(eng::Object*, bool)> Judged;
 
     // Draws every equation and prepares the scene.
     void DoStart();

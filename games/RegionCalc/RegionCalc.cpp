@@ -72,6 +72,8 @@ void RegionCalc::start() {
     clickClip = addSfx(clickFX);
     goodClip = addSfx(goodFX);
     badClip = addSfx(badFX);
+    judgeSounds(goodClip, badClip);
+    progress(0, static_cast<int>(allMaps.size()));
 
     const int count = static_cast<int>(allMaps.size());
     std::vector<Calculation> calcs;
@@ -169,7 +171,7 @@ void RegionCalc::choiceClicked(int index) {
         if (map->calc) map->calc->object().setActive(false);
         eng::log::info("Good click");
         usefulTap();
-        play(goodClip);
+        showRight(&map->object());
         if (currentCalc) currentCalc->setHideResult(false);
         if (BigAnswerTemplate) {
             eng::Object& answer =
@@ -188,10 +190,11 @@ void RegionCalc::choiceClicked(int index) {
         startTask(stageStep());
         return;
     }
+    // The asked region shakes: its number is not that one.
     if (lifes && lifes->decreaseLifes() > 0) {
         choice->object().setActive(false);
         eng::log::info("Bad click");
-        play(badClip);
+        showWrong(&map->object());
         return;
     }
     canClick = false;
@@ -205,7 +208,10 @@ eng::Task RegionCalc::stageStep() {
     for (const eng::Ref<NumberDisplay>& choice : answerChoices)
         if (choice) choice->object().setActive(false);
     ++solvedMaps;
+    progress(solvedMaps, static_cast<int>(allMaps.size()));
     if (solvedMaps == static_cast<int>(allMaps.size())) {
+        // The search for the largest: its three finds are counted now.
+        progress(0, LARGEST);
         if (secondStageHint) secondStageHint->setActive(true);
         newPhase(1);
         for (const eng::Ref<MathMap>& map : allMaps)
@@ -219,32 +225,36 @@ eng::Task RegionCalc::stageStep() {
 }
 
 void RegionCalc::highestClicked(MathMap& map) {
-    if (!canClick || !map.sRenderer || !(map.sRenderer->color() == eng::Color::white())) {
-        play(clickClip);  // found already
+    // Found already: the found ones are the largest from the start index on (their colour
+    // says so too, but a flash may be passing over it).
+    const int i = indexOf(map);
+    if (!canClick || !map.sRenderer || (i >= highestMapStartIndex && i < currentHighestMapIndex)) {
+        play(clickClip);
         return;
     }
     if (std::find(triedRegions.begin(), triedRegions.end(), &map) != triedRegions.end()) {
         click();  // already paid for, for this region sought
         return;
     }
-    if (indexOf(map) == currentHighestMapIndex) {
+    if (i == currentHighestMapIndex) {
         eng::log::info("Good click!");
         usefulTap();
         map.sRenderer->setColor(FOUND);
         ++currentHighestMapIndex;
         // A region wrong for the one sought may be the next one.
         triedRegions.clear();
-        play(clickClip);
-        if (currentHighestMapIndex > highestMapStartIndex + 2) {
+        showRight(&map.object());
+        progress(currentHighestMapIndex - highestMapStartIndex, LARGEST);
+        if (currentHighestMapIndex >= highestMapStartIndex + LARGEST) {
             canClick = false;
             eng::log::info("end game good!");
-            die(1);
+            winAfter(TavroUtils::Interface::PieceJudgement::SECONDS);
         }
         return;
     }
     triedRegions.push_back(&map);
     if (lifes && lifes->decreaseLifes() > 0) {
-        play(badClip);
+        showWrong(&map.object());
         eng::log::info("Bad click!");
         return;
     }

@@ -53,6 +53,8 @@ public:
     int solvedMaps = 0;
     std::vector<std::string> generatedCalcs;
     int highestMapStartIndex = 0;
+    // The regions found in the search for the largest.
+    static constexpr int LARGEST = 3;
     int currentHighestMapIndex = 0;
     eng::Ref<MathMap> currentSelected;
     // The operation each region carries, by region.

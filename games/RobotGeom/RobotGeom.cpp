@@ -43,6 +43,8 @@ void RobotGeom::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, FIGURES_TO_WIN);
 
     onTap(robotColliders, [this](int robot) { SetGeometricFigure(robot); });
     shotRobots.assign(robotColliders.size(), false);
@@ -94,11 +96,15 @@ void RobotGeom::SetGeometricFigure(int robot) {
         startTask(WaitAndShot());
         canClick = false;
         ++EndGameIndex;
-        if (EndGameIndex < FIGURES_TO_WIN) {
-            play(goodFXClip);
-        } else {
+        // The slot the figure flies to: a swell of the robot would move it.
+        showRight(i < formeGeometricPosition.size() && formeGeometricPosition[i]
+                      ? &formeGeometricPosition[i]->object()
+                      : nullptr);
+        progress(EndGameIndex, FIGURES_TO_WIN);
+        if (EndGameIndex >= FIGURES_TO_WIN) {
             eng::log::info("END GAME, GOOD");
-            win();
+            // The last shot lands in its slot first.
+            winAfter(2);
         }
         return;
     }
@@ -109,8 +115,10 @@ void RobotGeom::SetGeometricFigure(int robot) {
         return;
     }
     badClicks.push_back(tapped);
-    if (loseLife(lifes.get())) return;
-    play(badFXClip);
+    // The last heart ends the game first: the robot is seen wrong, the bad clip not heard.
+    const bool lost = loseLife(lifes.get());
+    showWrong(i < Robots.size() ? Robots[i].get() : nullptr);
+    if (lost) return;
     eng::log::info("Bad Click");
 }
 

@@ -56,6 +56,8 @@ void RobotMath::start() {
     resetSounds();
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, toAsk);
     onTap(robots, [this](int i) { RobotClicked(i); });
     for (std::size_t i = 0; i < robotAnimators.size(); ++i)
         startTask(StartRobotAnimation(robotAnimators[i], 0.2f * static_cast<float>(i)));
@@ -153,7 +155,8 @@ void RobotMath::RobotClicked(int index) {
         canClick = false;
         eng::log::info("GOOD CLICK");
         usefulTap();
-        play(goodFXClip);
+        showRight(target);
+        progress(asked, toAsk);
         if (resultBigNumber < 10) {
             show(resultPartBigNumbers[0], true);
             moveRight(resultPartBigNumbers[0], -0.3f);
@@ -172,7 +175,7 @@ void RobotMath::RobotClicked(int index) {
         return;
     }
     eng::log::info("BAD CLICK");
-    play(badFXClip);
+    showWrong(target);
     const int left = lifeHUD ? lifeHUD->decreaseLifes() : 0;
     if (left > 0) {
         alreadyClicked.emplace_back(target);

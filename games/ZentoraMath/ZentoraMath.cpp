@@ -102,6 +102,8 @@ void ZentoraMath::start() {
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
     clickFXClip = addSfx(clickFX);
+    judgeSounds(goodFXClip, badFXClip);
+    progress(0, static_cast<int>(leftNumbers.size()));
     listen(leftNumbersParents, Kind::LeftNumber, leftNumberTokens);
     listen(rightNumbersParents, Kind::RightNumber, rightNumberTokens);
     listen(leftBgs, Kind::LeftBg, leftBgTokens);
@@ -250,7 +252,8 @@ void ZentoraMath::revealProduct(const Displays& fact) {
 
 void ZentoraMath::wrongChoice(eng::Object& target, int badPlays) {
     eng::log::info("BAD CLICK");
-    for (int i = 0; i < badPlays; ++i) play(badFXClip);
+    showWrong(&target);
+    for (int i = 1; i < badPlays; ++i) play(badFXClip);
     const int left = lifeHUD ? lifeHUD->decreaseLifes() : 0;
     if (left > 0) {
         alreadyClicked.emplace_back(&target);
@@ -318,7 +321,7 @@ void ZentoraMath::numberClicked(Kind side, int i) {
     }
     eng::log::info("GOOD CLICK");
     usefulTap();
-    play(goodFXClip);
+    showRight(target);
     ownIndex = i;
     mark(i, side, true);
     revealProduct(facts[static_cast<std::size_t>(i)]);
@@ -370,7 +373,7 @@ void ZentoraMath::bgClicked(Kind side, int k) {
     revealProduct(fact);
     eng::log::info("GOOD CLICK");
     usefulTap();
-    play(goodFXClip);
+    showRight(target);
     ownIndex = k;
     mark(k, side, true);
     ownFlag = false;
@@ -393,6 +396,7 @@ void ZentoraMath::CheckIfAllSelected(int leftNrIndex, int rightNrIndex, eng::Vec
     if (auto* part = at(robotLeftParts, leftBgClickIndex)) part->setCurrentChildIndex(1);
     if (auto* part = at(robotRightParts, rightBgClickIndex)) part->setCurrentChildIndex(1);
     ++score;
+    progress(score, static_cast<int>(leftNumbers.size()));
     if (!goodEffectTemplate) return;
     eng::Object& effect = eng::instantiate(goodEffectTemplate, effectPosition);
     if (auto* done = effect.getComponent<ParticleSystemEvent>())

@@ -7,9 +7,12 @@
 // code holds only its rules: its sounds on "SFX", losing hearts and the game with the last
 // one, taps on its pieces wired by index, its input paused for a wait, numbers shown on
 // digit displays, fades of sprites and of whole objects, draws that start over once used
-// up, and what the demonstrating hand shows (the next right move, useful taps, phases).
+// up, what the demonstrating hand shows (the next right move, useful taps, phases), and
+// how each answer went: a right or wrong piece seen and heard, the rounds done on the
+// frame's progress row, and the last move seen before the game ends.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,10 +22,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "engine/core/task.h"
 #include "engine/input/input_block.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "src/interface/RightMove.h"
+#include "src/interface/PieceJudgement.h"
 
 namespace TavroUtils::GameUtil {
 class LifeHUD;
@@ -57,6 +62,8 @@ public:
     // The next right move, for the hand that demonstrates it (GameGuide): filled into
     // `move`, which comes empty, while a move is open; left empty while the game waits.
     virtual void nextRightMove(RightMove&) {}
+    // How the pieces were judged (MainGameScriptJudging.cpp), for those who watch a game.
+    const PieceJudgement& judgement() const { return judgement_; }
 
     static void describe(eng::Describe<MainGameScript>&) {}
 
@@ -116,10 +123,34 @@ protected:
     // The next number of a draw with rules; a draw whose numbers are used up starts over.
     static int draw(::TavroUtils::GameUtil::Randomizer& randomizer);
 
+    // -- Judging (MainGameScriptJudging.cpp) --
+    // The sounds of a right and a wrong answer; until set, the book's sounds/good.wav and
+    // sounds/bad.wav. Set them again after resetSounds.
+    void judgeSounds(Sfx right, Sfx wrong);
+    // A right answer on `piece`: it flashes green and swells a little, with the good sound.
+    // Without a piece only the sound is heard.
+    void showRight(eng::Object* piece) { showRight({piece}); }
+    // A wrong answer on `piece`: it shakes and flashes the book's red, with the bad sound.
+    void showWrong(eng::Object* piece) { showWrong({piece}); }
+    // An answer made of several pieces (the digits of a number), heard once.
+    void showRight(std::initializer_list<eng::Object*> pieces);
+    void showWrong(std::initializer_list<eng::Object*> pieces);
+    // The frame's progress row shows `done` rounds of `total`; a scene without a row shows
+    // nothing.
+    void progress(int done, int total);
+    // Wins once the last move's animation has been seen: the pieces stop taking taps now
+    // and the game ends `seconds` later (at most 2).
+    void winAfter(float seconds);
+
     bool gameIsDead = false;
 
 private:
     GameGuide* guide();
+    void readyJudgeSounds();
+    void judge(std::initializer_list<eng::Object*> pieces, Verdict verdict);
+    eng::Task winLater(float seconds);
+    PieceJudgement judgement_;
+    Sfx right_, wrong_;
 
     eng::InputBlock pause_;
     eng::Ref<GameGuide> guide_;

@@ -282,8 +282,10 @@ TEST_F(CalculMatematicTest, EachHitGrowsTheBarBySixthAndSpendsABulletAndTheSixth
         EXPECT_EQ(plays("pop"), hit);
         EXPECT_FALSE(game->Bullets[static_cast<std::size_t>(6 - hit)]->activeSelf());
         EXPECT_EQ(game->buletOut, 5 - hit);
-        EXPECT_EQ(outcome(), hit == 6 ? Outcome::Won : Outcome::Playing);
+        EXPECT_EQ(outcome(), Outcome::Playing);
     }
+    run(1.1f);  // the last punch is seen
+    EXPECT_EQ(outcome(), Outcome::Won);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "END GAME,  GOOD"), 1);
     EXPECT_FALSE(game->IsMoving);
     EXPECT_FALSE(game->Robot->getComponent<eng::PolygonCollider2D>()->enabled());

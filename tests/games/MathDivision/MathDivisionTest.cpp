@@ -202,7 +202,7 @@ TEST_F(MathDivisionTest, ARightDigitPressedOnTheNextEquationAsItShowsIsTaken) {
     EXPECT_EQ(plays("good"), 2);
 }
 
-TEST_F(MathDivisionTest, TheFifthGoodAnswerStillPlaysTheGoodClipAndTheSixthWinsWithoutIt) {
+TEST_F(MathDivisionTest, TheSixthGoodAnswerWinsOnceTheRobotStandsAtTheFlag) {
     for (int i = 0; i < 5; ++i) answerRight();
     EXPECT_EQ(plays("good"), 5);
     EXPECT_TRUE(game->operand[5]->activeSelf());
@@ -210,11 +210,17 @@ TEST_F(MathDivisionTest, TheFifthGoodAnswerStillPlaysTheGoodClipAndTheSixthWinsW
     EXPECT_FALSE(log.contains(eng::LogLevel::Info, "END GAME, GOOD"));
 
     press(game->suma);
-    EXPECT_EQ(outcome(), Outcome::Won);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "END GAME, GOOD"), 1);
-    EXPECT_EQ(plays("good"), 5) << "the sixth answer plays no good clip";
+    EXPECT_EQ(plays("good"), 6) << "the sixth answer is heard right too";
     EXPECT_FALSE(game->CanClick);
     EXPECT_EQ(game->eqIndex, 0);
+    run(1.9f);
+    EXPECT_EQ(outcome(), Outcome::Playing) << "the robot is still on its way to the flag";
+    run(0.2f);
+    EXPECT_EQ(outcome(), Outcome::Won);
+    const eng::Vec3 flag = game->RobotPosition.back()->transform().position();
+    EXPECT_NEAR(game->Robot->transform().position().x, flag.x, 1e-3f);
+    EXPECT_NEAR(game->Robot->transform().position().y, flag.y, 1e-3f);
     EXPECT_TRUE(requestedOutro().ends_with("o2g.mp4")) << requestedOutro();
 
     run(2.0f);

@@ -189,9 +189,11 @@ TEST_F(MoleculeGameTest, TheTenthGoodTapWinsAndTheNinthDoesNot) {
         setParity(m, 1);
         tap(m.atom.front()->object());
         EXPECT_EQ(g->Asked, good);
-        EXPECT_EQ(outcome(), good == 10 ? Outcome::Won : Outcome::Playing) << good;
+        EXPECT_EQ(outcome(), Outcome::Playing) << good;
         EXPECT_EQ(log.contains(eng::LogLevel::Info, "THE GAME IS END"), good == 10);
     }
+    run(1.1f);  // the last molecule's burst is seen
+    EXPECT_EQ(outcome(), Outcome::Won);
     EXPECT_TRUE(requestedOutro().ends_with("g.mp4")) << requestedOutro();
 }
 

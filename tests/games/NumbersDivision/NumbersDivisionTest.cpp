@@ -159,7 +159,7 @@ TEST_F(NumbersDivisionTest, AWrongAnswerOnlyShowsTheWrongDigitUntilTheNextPress)
     const int next = other == 9 ? 8 : other + 1;
     press(next);
     EXPECT_EQ(shown(game->NumberResul[0]), next);
-    EXPECT_EQ(plays("click"), 2) << "every press is heard";
+    EXPECT_EQ(plays("bad"), 2) << "every wrong press is heard wrong";
 }
 
 TEST_F(NumbersDivisionTest, AGoodAnswerFadesTheEquationAndTwoSecondsLaterShowsTheNext) {

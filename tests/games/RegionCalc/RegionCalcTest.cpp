@@ -196,9 +196,11 @@ TEST_F(RegionCalcTest, TheSecondStageWantsTheThreeLargestInOrderAndListensWithAS
     tapRegion(s + 1);
     EXPECT_EQ(outcome(), Outcome::Playing);
     tapRegion(s + 2);
-    EXPECT_EQ(outcome(), Outcome::Won);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "Good click!"), 3);
     EXPECT_TRUE(log.contains(eng::LogLevel::Info, "end game good!"));
+    EXPECT_EQ(outcome(), Outcome::Playing) << "the last region's flash is seen first";
+    run(TavroUtils::Interface::PieceJudgement::SECONDS + 0.1f);
+    EXPECT_EQ(outcome(), Outcome::Won);
     EXPECT_TRUE(requestedOutro().ends_with("o3g.mp4")) << requestedOutro();
 }
 

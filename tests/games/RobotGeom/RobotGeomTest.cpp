@@ -216,13 +216,17 @@ TEST_F(RobotGeomTest, AShotRobotTakesNoPartAnyMoreAndATapOnItOnlyClicks) {
     EXPECT_EQ(plays("click"), clicks + 1);
 }
 
-TEST_F(RobotGeomTest, TheFourthGoodRobotWinsAndOnlyTheFirstThreePlayTheGoodClip) {
+TEST_F(RobotGeomTest, TheFourthGoodRobotWinsOnceItsShotHasLanded) {
     for (int shot = 1; shot <= 4; ++shot) {
         tapRobot(goodRobot());
-        EXPECT_EQ(plays("good"), std::min(shot, 3));
-        EXPECT_EQ(outcome(), shot == 4 ? Outcome::Won : Outcome::Playing) << shot;
-        run(3.6f + 2 * STEP);
+        EXPECT_EQ(plays("good"), shot);
+        EXPECT_EQ(outcome(), Outcome::Playing) << shot;
+        if (shot < 4) run(3.6f + 2 * STEP);
     }
+    run(1.9f);
+    EXPECT_EQ(outcome(), Outcome::Playing) << "the last shot is on its way";
+    run(0.2f);
+    EXPECT_EQ(outcome(), Outcome::Won);
     EXPECT_EQ(log.count(eng::LogLevel::Info, "END GAME, GOOD"), 1);
     EXPECT_TRUE(requestedOutro().ends_with("g.mp4")) << requestedOutro();
     EXPECT_EQ(game->arrayNumbers.size(), game->Robots.size() - 4);

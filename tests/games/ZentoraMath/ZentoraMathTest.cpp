@@ -256,6 +256,7 @@ TEST_F(ZentoraMathTest, AFinishedSetIsDrawnAtHalfAlphaLightsItsRobotAndHearsNoMo
     EXPECT_EQ(log.count(eng::LogLevel::Info, "GOOD CLICK"), 3);
     EXPECT_EQ(g().score, 1);
     EXPECT_FALSE(g().canClick);
+    run(TavroUtils::Interface::PieceJudgement::SECONDS + 0.1f);  // the last green flash
     const eng::Color half{1, 1, 1, 0.5f};
     EXPECT_EQ(frameColor(g().leftNumbersParents[0]), half);
     EXPECT_EQ(frameColor(g().rightNumbersParents[static_cast<std::size_t>(rf)]), half);

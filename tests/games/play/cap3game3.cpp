@@ -31,6 +31,8 @@ void win(tavro_test::GameHand& hand) {
         RegionCalc& g = *game();
         hand.tap(g.allMaps[static_cast<std::size_t>(g.currentHighestMapIndex)]->object());
     }
+    // The last region's flash is seen before the game ends.
+    hand.runUntil([&] { return !game() || game()->endState().has_value(); }, 3);
 }
 
 TAVRO_GAME_WINNER("cap3game3", win);

@@ -28,6 +28,7 @@ void win(tavro_test::GameHand& hand) {
         }
         hand.frame();
     }
+    hand.runUntil(over, 3);  // the last shot lands before the game ends
 }
 
 TAVRO_GAME_WINNER("cap4game1", win);
