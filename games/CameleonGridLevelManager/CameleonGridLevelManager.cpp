@@ -32,6 +32,7 @@ void CameleonGridLevelManager::start() {
 }
 
 void CameleonGridLevelManager::showLevel() {
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     CameleonGrid* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
                                                                  currentLevelIndex, object());
     if (!level) return;
@@ -44,6 +45,7 @@ void CameleonGridLevelManager::showLevel() {
 void CameleonGridLevelManager::onLevelDone(int index) {
     if (gameIsDead) return;
     if (index == 0) ++currentLevelIndex;
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     if (currentLevelIndex < static_cast<int>(levels.size())) {
         showLevel();
         return;

@@ -27,6 +27,7 @@ void CameleonTongueLevelManager::start() {
 }
 
 void CameleonTongueLevelManager::showLevel() {
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     if (gameIsDead) return;
     if (currentLevel) {
         // Gone at the end of the frame; out of play (and out of sight) at once.
@@ -45,6 +46,7 @@ void CameleonTongueLevelManager::showLevel() {
 void CameleonTongueLevelManager::onLevelDone(int index) {
     if (index != 0) return;
     ++currentLevelIndex;
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     if (currentLevelIndex < static_cast<int>(levels.size())) {
         showLevel();
         return;

@@ -34,6 +34,7 @@ void CubePoperLevelManager::start() {
 }
 
 void CubePoperLevelManager::showLevel() {
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     CubePoper* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
                                                               currentLevelIndex, object());
     if (!level) return;
@@ -46,6 +47,7 @@ void CubePoperLevelManager::showLevel() {
 void CubePoperLevelManager::onLevelDone(int index) {
     if (gameIsDead) return;
     if (index == 0) ++currentLevelIndex;
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     if (currentLevelIndex < static_cast<int>(levels.size())) {
         showLevel();
         return;

@@ -37,6 +37,7 @@ void RotateGridPoperLevelManager::start() {
 
 void RotateGridPoperLevelManager::showLevel() {
     wayOut_->cancel();
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     RotateGridPoper* level = TavroUtils::GameUtil::replaceLevelCopy(engine(), currentLevel, levels,
                                                                     currentLevelIndex, object());
     if (!level) return;
@@ -50,6 +51,7 @@ void RotateGridPoperLevelManager::showLevel() {
 void RotateGridPoperLevelManager::onLevelDone(int index) {
     if (gameIsDead) return;
     if (index == 0) ++currentLevelIndex;
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     if (currentLevelIndex < static_cast<int>(levels.size())) {
         showLevel();
         return;

@@ -3,12 +3,14 @@
 // already tried, a tile out of reach, a piece during a wait that does not hold the whole
 // screen). One row per game and kind of tap: the game is brought to the row's state
 // through its own input where it can be, the thing is tapped, and a sound must have started
-// with that tap.
+// with that tap. A tap the game judges is also seen on its piece (JudgedTap).
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -347,6 +349,12 @@ const std::vector<TapRow>& rows() {
              h.tap(*at(g.leftNumbersParents, 0));
              return at(g.leftBgs, zentoraHalf(g, true));
          }},
+        {"cap2game1", "WrongHalf",
+         [](GameHand& h) {
+             auto& g = gameOf<ZentoraMath>(h);
+             h.tap(*at(g.leftNumbersParents, 0));
+             return at(g.leftBgs, zentoraHalf(g, false));
+         }},
         {"cap2game1", "WrongHalfAgain",
          [](GameHand& h) {
              auto& g = gameOf<ZentoraMath>(h);
@@ -366,6 +374,7 @@ const std::vector<TapRow>& rows() {
          }},
 
         {"cap2game2", "RightCard", [](GameHand& h) { return card(h, true); }},
+        {"cap2game2", "WrongCard", [](GameHand& h) { return card(h, false); }},
         {"cap2game2", "WrongCardAgain", [](GameHand& h) { return tappedOnce(h, card(h, false)); }},
         {"cap2game2", "CardDuringTheEffect",
          [](GameHand& h) {
@@ -375,6 +384,7 @@ const std::vector<TapRow>& rows() {
          }},
 
         {"cap2game3", "RightRobot", [](GameHand& h) { return robot(h, true); }},
+        {"cap2game3", "WrongRobot", [](GameHand& h) { return robot(h, false); }},
         {"cap2game3", "WrongRobotAgain",
          [](GameHand& h) { return tappedOnce(h, robot(h, false)); }},
         {"cap2game3", "RobotDuringTheEffect",
@@ -429,6 +439,7 @@ const std::vector<TapRow>& rows() {
          }},
 
         {"cap4game1", "RightRobot", [](GameHand& h) { return geomRobot(h, true); }},
+        {"cap4game1", "WrongRobot", [](GameHand& h) { return geomRobot(h, false); }},
         {"cap4game1", "WrongRobotAgain",
          [](GameHand& h) { return tappedOnce(h, geomRobot(h, false)); }},
         {"cap4game1", "RobotDuringTheShot",
@@ -604,6 +615,78 @@ TEST_P(TapSound, StartsASoundOnSfx) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TapSound, ::testing::ValuesIn(rows()), [](const auto& info) {
+    return std::string(info.param.scene) + "_" + info.param.tap;
+});
+
+// -- A judged tap is seen on its piece: a wrong one shakes red, a right one swells green.
+
+using TavroUtils::Interface::Verdict;
+
+// The rows whose tap the game judges: named Right... or Wrong... (a tap "Again" is only
+// heard), and the molecules' atoms.
+std::optional<Verdict> verdictOf(const TapRow& row) {
+    const std::string_view tap = row.tap;
+    if (tap.ends_with("Again")) return std::nullopt;
+    if (tap.starts_with("Right") || tap == "OddAtom") return Verdict::Right;
+    if (tap.starts_with("Wrong") || tap == "EvenAtom") return Verdict::Wrong;
+    return std::nullopt;
+}
+
+std::vector<TapRow> judgedRows() {
+    std::vector<TapRow> judged;
+    for (const TapRow& row : rows())
+        if (verdictOf(row)) judged.push_back(row);
+    return judged;
+}
+
+struct Look {
+    std::vector<eng::Color> colors;
+    eng::Vec3 position, scale;
+};
+Look lookOf(const eng::Object& piece) {
+    Look look{{}, piece.transform().position(), piece.transform().lossyScale()};
+    piece.forEachInChildren<eng::SpriteRenderer>(
+        [&](const eng::SpriteRenderer& s) { look.colors.push_back(s.color()); });
+    return look;
+}
+
+class JudgedTap : public GameFixture, public ::testing::WithParamInterface<TapRow> {
+protected:
+    JudgedTap() : GameFixture(GetParam().scene) {}
+};
+
+TEST_P(JudgedTap, IsSeenOnItsPiece) {
+    const Verdict verdict = *verdictOf(GetParam());
+    const Thing thing = GetParam().prepare(hand());
+    ASSERT_NE(thing, nullptr);
+    const auto& judgement = script().judgement();
+    const int before = judgement.judged();
+    hand().tap(*thing);
+    ASSERT_GT(judgement.judged(), before) << pathOf(*thing) << " was not judged";
+    EXPECT_EQ(judgement.lastVerdict(), verdict);
+    eng::Object* piece = judgement.lastPiece();
+    if (!piece || !piece->activeInHierarchy()) return;  // taken off at once (a burst molecule)
+    const Look was = lookOf(*piece);
+    bool tinted = false, moved = false;
+    for (int i = 0; i < 8; ++i) {
+        frame();
+        if (!piece->activeInHierarchy()) return;
+        const Look now = lookOf(*piece);
+        moved = moved || (verdict == Verdict::Wrong ? !(now.position == was.position)
+                                                    : !(now.scale == was.scale));
+        for (std::size_t k = 0; k < now.colors.size() && k < was.colors.size(); ++k) {
+            // Red keeps the red of the piece and takes the rest; green takes the red.
+            const float kept = verdict == Verdict::Wrong ? now.colors[k].g : now.colors[k].r;
+            const float base = verdict == Verdict::Wrong ? was.colors[k].g : was.colors[k].r;
+            tinted = tinted || (base > 0.2f && kept < 0.6f * base);
+        }
+    }
+    EXPECT_TRUE(tinted) << pathOf(*piece) << " did not flash";
+    EXPECT_TRUE(moved) << pathOf(*piece)
+                       << (verdict == Verdict::Wrong ? " did not shake" : " did not swell");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, JudgedTap, ::testing::ValuesIn(judgedRows()), [](const auto& info) {
     return std::string(info.param.scene) + "_" + info.param.tap;
 });
 
