@@ -87,6 +87,7 @@ TEST_P(RobotGeomSeeds, EveryRobotHasItsOwnFigureAndTheCannonOnlyShowsThoseStillS
         tapRobot(goodRobot());
         if (shot + 1 < RobotGeom::FIGURES_TO_WIN) run(3.6f + 2 * STEP);
     }
+    run(2 + STEP);  // the last shot lands
     EXPECT_EQ(outcome(), Outcome::Won);
 }
 
