@@ -10,6 +10,7 @@
 #include "interface_test_support.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/MainGameScript.h"
+#include "src/interface/MovieConfig.h"
 #include "src/sound/SoundManager.h"
 
 using namespace TavroUtils::Interface;
@@ -162,18 +163,25 @@ TEST_F(JudgingTest, WhatTheGameDoesToThePieceDuringTheLookStays) {
 }
 
 TEST_F(JudgingTest, AWinAfterTheLastMoveHoldsTheTapsAndEndsAtMostTwoSecondsLater) {
+    // The steps until the game has asked for its good outro, at most `most` (its scene may
+    // go within the same step).
+    auto stepsToEnd = [this](int most) {
+        MovieConfig::lastInstance = nullptr;
+        for (int n = 1; n <= most; ++n) {
+            steps(1);
+            if (MovieConfig::lastInstance)
+                return MovieConfig::lastInstance->targetMovie == "c2o5g.mp4" ? n : -1;
+        }
+        return 0;
+    };
     game->winAfter(1);
     EXPECT_TRUE(game->inputPaused());
-    steps(19);
-    EXPECT_FALSE(game->endState()) << "the last move is still being seen";
-    steps(2);
-    EXPECT_EQ(game->endState(), 1);
+    EXPECT_EQ(stepsToEnd(40), 20) << "won once the second has gone, in 0.05 s steps";
 
     ASSERT_TRUE(engine.loadSceneNow("cap2game5"));
     auto& slow = engine.createObject("Game").addComponent<JudgingGame>();
     slow.winAfter(30);
-    steps(41);
-    EXPECT_EQ(slow.endState(), 1);
+    EXPECT_EQ(stepsToEnd(100), 40) << "at most two seconds";
 }
 
 }  // namespace
