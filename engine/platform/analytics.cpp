@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/static_reset.h"
 #include "engine/platform/paths.h"
 
 namespace eng::platform {
@@ -24,7 +26,23 @@ std::string utcNow() {
     return text;
 }
 
+std::filesystem::path& analyticsFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+ENG_STATIC_RESET([] { analyticsFolder().clear(); });
+
 }  // namespace
+
+void setAnalyticsFolder(std::filesystem::path folder) {
+    analyticsFolder() = std::move(folder);
+}
+
+std::filesystem::path analyticsFile() {
+    const std::filesystem::path& folder = analyticsFolder();
+    return (folder.empty() ? persistentDataPath() : folder) / "analytics.jsonl";
+}
 
 void customEvent(const std::string& name, const std::map<std::string, nlohmann::json>& entries) {
     nlohmann::json line;
@@ -33,7 +51,7 @@ void customEvent(const std::string& name, const std::map<std::string, nlohmann::
     line["gameTime"] = Engine::hasCurrent() ? Engine::current().time().time : 0.0;
     line["date"] = utcNow();
     const std::string text = line.dump() + "\n";
-    const std::string path = (persistentDataPath() / "analytics.jsonl").string();
+    const std::string path = analyticsFile().string();
     // One append-mode write: lines of concurrent writers never interleave.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))

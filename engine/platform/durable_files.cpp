@@ -73,8 +73,11 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
 
 void replaceFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) fail("Cannot rename to", to);
-    std::filesystem::path folder = to.parent_path();
-    if (folder.empty()) folder = ".";
+    const std::filesystem::path folder = to.parent_path();
+    flushFolder(folder.empty() ? "." : folder);
+}
+
+void flushFolder(const std::filesystem::path& folder) {
     FileDescriptor dir = openOrFail(folder, O_RDONLY | O_DIRECTORY, "Cannot open the folder");
     // Some file systems cannot flush a folder; their renames are as durable as they get.
     if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)

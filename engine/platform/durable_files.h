@@ -19,4 +19,8 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
 // after a power cut. Both must lie in one folder. Throws std::system_error.
 void replaceFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Flushes the names held by `folder` (files created, renamed or removed in it) to the disk.
+// Throws std::system_error.
+void flushFolder(const std::filesystem::path& folder);
+
 }  // namespace eng::platform

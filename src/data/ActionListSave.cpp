@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/static_reset.h"
+#include "src/data/ProfileStore.h"
 
 namespace TavroUtils::Interface::Data {
 namespace {
@@ -31,8 +32,10 @@ ActionListSave& ActionListSave::getInstance() {
     return *instance;
 }
 
-// The folder name is not part of the document's path, so none is passed.
-ActionListSave::ActionListSave() : saveFile("", "progress.sav", false, false) {
+// The folder name is not part of the document's path, so none is passed; the document is
+// the current child's.
+ActionListSave::ActionListSave()
+    : saveFile("", "progress.sav", false, false, TavroUtils::Data::ProfileStore::currentFolder()) {
     if (saveFile.newSaveFile) ResetData();
 }
 

@@ -26,11 +26,12 @@ std::string withoutEnding(std::string name) {
 }  // namespace
 
 JSONSaveFile::JSONSaveFile(const std::string& /*softName*/, std::string fName, bool encrypted,
-                           bool forceNew)
+                           bool forceNew, std::filesystem::path where)
     : DEFAULT_VALUES(Json::object()),
       curSaveFile(Json::object()),
       encrypted(encrypted),
-      fName(withoutEnding(std::move(fName))) {
+      fName(withoutEnding(std::move(fName))),
+      where_(std::move(where)) {
     const std::string file = path();
     std::error_code unknown;
     if (!std::filesystem::exists(file, unknown)) {
@@ -64,7 +65,7 @@ void JSONSaveFile::createFile() {
 }
 
 std::string JSONSaveFile::folder() const {
-    return eng::platform::persistentDataPath().string() + "/";
+    return (where_.empty() ? eng::platform::persistentDataPath() : where_).string() + "/";
 }
 
 std::string JSONSaveFile::path() const {

@@ -3,6 +3,7 @@
 // constructed, started over empty when the file is missing or cannot be read, written out
 // by flush().
 
+#include <filesystem>
 #include <string>
 
 #include "src/data/Crypto.h"
@@ -33,7 +34,9 @@ public:
     // A file that cannot be read or parsed is started over with an information line and
     // never raises; a failure to create the folder or the empty file does
     // (std::filesystem::filesystem_error).
-    JSONSaveFile(const std::string& softName, std::string fName, bool encrypted, bool forceNew);
+    // `where` is the document's folder; empty is the persistent-data folder.
+    JSONSaveFile(const std::string& softName, std::string fName, bool encrypted, bool forceNew,
+                 std::filesystem::path where = {});
 
     // Indexed read and write: reading looks the key up, assigning stores it.
     SaveValue operator[](const std::string& key);
@@ -58,6 +61,8 @@ public:
     std::string path() const;
 
 private:
+    std::filesystem::path where_;
+
     // Creates the folder if needed and the file empty; the content starts over.
     void createFile();
 };

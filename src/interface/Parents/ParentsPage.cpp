@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/paths.h"
 #include "src/interface/InterfacePlayList/ActionList.h"
 #include "src/interface/Navigation/Navigator.h"
@@ -101,8 +102,7 @@ BookOutline outlineOf(const std::vector<std::string>& names, const ProgressFigur
 }  // namespace
 
 void ParentsPage::start() {
-    const auto file = eng::platform::persistentDataPath() / "analytics.jsonl";
-    figures_ = readProgressFile(file);
+    figures_ = readProgressFile(eng::platform::analyticsFile());
     eng::log::info("Parents' page: " + std::to_string(figures_.linesRead) + " lines read, " +
                    std::to_string(figures_.damagedLines) + " damaged, " +
                    std::to_string(figures_.unknownEvents) + " of other events");

@@ -8,6 +8,7 @@
 #include "engine/platform/quality.h"
 #include "engine/platform/screen.h"
 #include "src/common/StringUtils.h"
+#include "src/data/ProfileStore.h"
 #include "src/interface/ProductConfig.h"
 #include "src/sound/SoundManager.h"
 
@@ -24,13 +25,17 @@ std::string key(SettingsType type) {
     return std::string(TavroUtils::Data::toString(type));
 }
 
-// The product's folder and document names; the field defaults when no configuration woke.
-TavroUtils::Data::JSONSaveFile openDocument() {
+constexpr SettingsType VOLUMES[] = {SettingsType::BACKGROUND_VOLUME, SettingsType::SFX_VOLUME,
+                                    SettingsType::VOICE_VOLUME, SettingsType::MOVIE_VOLUME};
+
+// The product's folder and document names, in `where` (empty: the data folder); the field
+// defaults when no configuration woke.
+TavroUtils::Data::JSONSaveFile openDocument(const std::filesystem::path& where = {}) {
     const ProductConfig defaults;
     const ProductConfig* config = ProductConfig::getInstance();
     if (!config) config = &defaults;
     return TavroUtils::Data::JSONSaveFile(config->SAVEFILE_FOLDER_NAME, config->SETTINGS_FILE_NAME,
-                                          eng::platform::IS_MOBILE, false);
+                                          eng::platform::IS_MOBILE, false, where);
 }
 
 }  // namespace
@@ -87,10 +92,32 @@ void SaveDataManager::applySettingsChange(SettingsType type) {
     SettingsChanged.raise(type);
 }
 
+TavroUtils::Data::JSONSaveFile& SaveDataManager::volumeDocument() {
+    using TavroUtils::Data::ProfileStore;
+    const int profile = ProfileStore::current();
+    if (profile == 0) return saveFile;
+    if (!childVolumes || childVolumesOf != profile) {
+        childVolumes.emplace(openDocument(ProfileStore::folderOf(profile)));
+        childVolumesOf = profile;
+        // A child's first volumes are the book's, so the first child keeps what was set.
+        if (childVolumes->newSaveFile) {
+            for (SettingsType type : VOLUMES) (*childVolumes)[key(type)] = value(type).asFloat();
+            childVolumes->flush();
+        }
+    }
+    return *childVolumes;
+}
+
+float SaveDataManager::volume(SettingsType type) {
+    return volumeDocument()[key(type)].asFloat();
+}
+
 void SaveDataManager::setVolume(SettingsType type, float v, const char* layer) {
     if (!(v >= 0.0f && v <= 1.0f)) throw std::invalid_argument(INVALID_VOLUME);
-    value(type) = v;
-    applySettingsChange(type);
+    TavroUtils::Data::JSONSaveFile& document = volumeDocument();
+    document[key(type)] = v;
+    document.flush();
+    SettingsChanged.raise(type);
     if (!layer) return;
     if (auto found = Sound::SoundManager::getInstance()->getLayerByName(layer)) found->setVolume(v);
 }
@@ -101,28 +128,28 @@ void SaveDataManager::setFlag(SettingsType type, bool v) {
 }
 
 float SaveDataManager::backgroundVolume() {
-    return value(SettingsType::BACKGROUND_VOLUME).asFloat();
+    return volume(SettingsType::BACKGROUND_VOLUME);
 }
 void SaveDataManager::setBackgroundVolume(float v) {
     setVolume(SettingsType::BACKGROUND_VOLUME, v, Sound::SoundManager::BACKGROUND);
 }
 
 float SaveDataManager::sfxVolume() {
-    return value(SettingsType::SFX_VOLUME).asFloat();
+    return volume(SettingsType::SFX_VOLUME);
 }
 void SaveDataManager::setSfxVolume(float v) {
     setVolume(SettingsType::SFX_VOLUME, v, Sound::SoundManager::SFX);
 }
 
 float SaveDataManager::voiceVolume() {
-    return value(SettingsType::VOICE_VOLUME).asFloat();
+    return volume(SettingsType::VOICE_VOLUME);
 }
 void SaveDataManager::setVoiceVolume(float v) {
     setVolume(SettingsType::VOICE_VOLUME, v, Sound::SoundManager::VOICE);
 }
 
 float SaveDataManager::MovieVolume() {
-    return value(SettingsType::MOVIE_VOLUME).asFloat();
+    return volume(SettingsType::MOVIE_VOLUME);
 }
 void SaveDataManager::setMovieVolume(float v) {
     setVolume(SettingsType::MOVIE_VOLUME, v, nullptr);

@@ -10,6 +10,7 @@
 // "BACKGROUND", "SFX" and "VOICE". isFullScreen lives in memory only.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "src/data/ISettings.h"
@@ -75,8 +76,15 @@ private:
     void setVolume(TavroUtils::Data::SettingsType type, float value, const char* layer);
     void setFlag(TavroUtils::Data::SettingsType type, bool value);
     TavroUtils::Data::SaveValue value(TavroUtils::Data::SettingsType type);
+    // The document of the volumes: the chosen child's, else the book's own.
+    TavroUtils::Data::JSONSaveFile& volumeDocument();
+    float volume(TavroUtils::Data::SettingsType type);
 
     bool _isFullScreen = true;
+    // The chosen child's volumes, in a document of the settings' name and form in the
+    // child's folder; opened for the profile numbered childVolumesOf.
+    std::optional<TavroUtils::Data::JSONSaveFile> childVolumes;
+    int childVolumesOf = 0;
 };
 
 }  // namespace TavroUtils::Interface::Data

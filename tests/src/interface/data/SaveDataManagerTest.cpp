@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/quality.h"
 #include "engine/platform/screen.h"
+#include "src/data/ProfileStore.h"
 #include "src/data/SettingsFactory.h"
 #include "src/interface/ProductConfig.h"
 #include "src/interface/data/SaveDataManager.h"
@@ -387,6 +388,36 @@ TEST_F(SettingsTest, TheSettingsAreBoundOnce) {
     EXPECT_NE(&settings(), first.get());
     restartApp();
     EXPECT_EQ(SettingsFactory::Settings(), nullptr);
+}
+
+TEST_F(SettingsTest, EachChildKeepsItsOwnVolumesAndTheBookItsOtherSettings) {
+    using TavroUtils::Data::ProfileStore;
+    settings().setSfxVolume(0.4f);  // set before the book had profiles
+    ProfileStore::choose(1);
+    EXPECT_FLOAT_EQ(settings().sfxVolume(), 0.4f);
+    settings().setSfxVolume(0.2f);
+    settings().setMovieVolume(0.5f);
+    ProfileStore::choose(2);
+    EXPECT_FLOAT_EQ(settings().sfxVolume(), 0.4f);
+    settings().setSfxVolume(0.9f);
+    settings().setOfflineVideoStorage(true);
+
+    restartApp();
+    ProfileStore::choose(1);
+    EXPECT_FLOAT_EQ(settings().sfxVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(settings().MovieVolume(), 0.5f);
+    EXPECT_TRUE(settings().OfflineVideoStorage());
+    ProfileStore::choose(2);
+    EXPECT_FLOAT_EQ(settings().sfxVolume(), 0.9f);
+    EXPECT_FLOAT_EQ(settings().MovieVolume(), 1.0f);
+    EXPECT_TRUE(settings().OfflineVideoStorage());
+    // The book's own document keeps its volumes and holds the shared settings.
+    EXPECT_EQ(file()["SFX_VOLUME"], "0.4");
+    EXPECT_EQ(file()["OFFLINE_VIDEO"], "true");
+    const Json second =
+        Json::parse(SaveTesting::readText(data.path() / "profiles" / "2" / "settings.sav"));
+    EXPECT_EQ(second["SFX_VOLUME"], "0.9");
+    EXPECT_FALSE(second.contains("OFFLINE_VIDEO"));
 }
 
 }  // namespace
