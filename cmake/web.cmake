@@ -2,7 +2,12 @@
 # (tools/web/build-libraries) into a prefix in the user's cache folder. They stand in for
 # the packages that the desktop build finds, under the same target names.
 
-set(TAVRO_WEB_PREFIX "$ENV{HOME}/.cache/tavro-web/current"
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(tavro_web_cache "$ENV{XDG_CACHE_HOME}")
+else()
+    set(tavro_web_cache "$ENV{HOME}/.cache")
+endif()
+set(TAVRO_WEB_PREFIX "${tavro_web_cache}/tavro-web/current"
     CACHE PATH "The web build's library prefix (tools/web/build-libraries)")
 if(NOT EXISTS "${TAVRO_WEB_PREFIX}/.complete")
     message(FATAL_ERROR "No web libraries in ${TAVRO_WEB_PREFIX}: run tools/setup --web")

@@ -56,6 +56,17 @@
   for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
     document.addEventListener(type, (e) => e.preventDefault());
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+  // A touch the browser sends uncancelable (while it scrolls, or not waiting for the page)
+  // cannot be cancelled: SDL's handler tries anyway, which the browser reports as an error.
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
+    window.addEventListener(
+      type,
+      (e) => {
+        if (!e.cancelable) e.preventDefault = () => {};
+      },
+      { capture: true, passive: true }
+    );
+  }
   document.addEventListener('dblclick', (e) => e.preventDefault());
 
   let runtimeReady;
@@ -133,6 +144,12 @@
     return later;
   }
 
+  // index.html?scene=NAME opens the scene NAME as the book reaches it (tavro --scene).
+  function sceneAsked() {
+    const scene = new URLSearchParams(location.search).get('scene');
+    return scene ? ['--scene', scene] : [];
+  }
+
   function start(later) {
     const startScreen = document.getElementById('start');
     startScreen.addEventListener(
@@ -143,7 +160,7 @@
         const root = document.documentElement;
         if (root.requestFullscreen) root.requestFullscreen().catch(() => {});
         canvas.focus();
-        Module.callMain(['--content', CONTENT, '--data-dir', DATA]);
+        Module.callMain(['--content', CONTENT, '--data-dir', DATA].concat(sceneAsked()));
         const audio = Module.SDL2 && Module.SDL2.audioContext;
         if (audio && audio.state !== 'running') audio.resume();
         fetchAll(later).catch((e) => console.warn('[WARNING] ' + e.message));
