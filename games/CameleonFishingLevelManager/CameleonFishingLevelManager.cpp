@@ -21,10 +21,12 @@ void CameleonFishingLevelManager::start() {
     pickUpFXClip = addSfx(pickUpFX);
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
     addNextLevel();
 }
 
 void CameleonFishingLevelManager::addNextLevel() {
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     if (currentLevelIndex >= static_cast<int>(levels.size())) {
         eng::log::info("End game good!");
         die(1);
@@ -44,6 +46,7 @@ void CameleonFishingLevelManager::addNextLevel() {
 void CameleonFishingLevelManager::onLevelDone(int doneIndex) {
     canClick = false;
     if (doneIndex == 1) ++currentLevelIndex;
+    progress(currentLevelIndex, static_cast<int>(levels.size()));
     startTask(nextLevelLater());
 }
 
@@ -58,20 +61,20 @@ void CameleonFishingLevelManager::onSound(int type) {
         click();
         return;
     }
+    auto* rules = currentLevel ? currentLevel->getComponent<CameleonTongue>() : nullptr;
     if (type == 1) {
-        play(goodFXClip);
+        showRight(rules ? rules->judged.get() : nullptr);
         return;
     }
     if (type != 0) {
         play(pickUpFXClip);
         return;
     }
-    play(badFXClip);
+    showWrong(rules ? rules->judged.get() : nullptr);
     if (lifeHUD && lifeHUD->decreaseLifes() > 0) return;
     canClick = false;
     eng::log::info("END GAME BAD");
-    if (auto* rules = currentLevel ? currentLevel->getComponent<CameleonTongue>() : nullptr)
-        engine().destroy(*rules);
+    if (rules) engine().destroy(*rules);
     die(0);
 }
 

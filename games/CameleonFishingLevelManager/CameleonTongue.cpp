@@ -107,6 +107,7 @@ void CameleonTongue::cutLine() {
 
 void CameleonTongue::won() {
     eng::log::info("Sun reached flower");
+    judged = fish ? &fish->object() : nullptr;
     DoSound.raise(1);
     engine().instantiate(smileyEffectTemplate,
                          fish->object().transform().position() + eng::Vec3(0, 1, 0));
@@ -134,6 +135,7 @@ void CameleonTongue::onThingEntered(ColliderEventSystem& sender, eng::Collider2D
         DoSound.raise(2);
         engine().instantiate(goodEffectTemplate, thing.transform().position());
     } else {
+        judged = stick;
         DoSound.raise(0);
         cutLine();
     }

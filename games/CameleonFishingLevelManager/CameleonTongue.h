@@ -33,6 +33,9 @@ public:
 
     eng::Event<void(int)> CameleonTongueLevelDone;
     eng::Event<void(int)> DoSound;
+    // What the last good or bad sound is about: the fish caught, or the stick whose line a
+    // bad thing cut.
+    eng::Ref<eng::Object> judged;
     eng::Template goodEffectTemplate;
     eng::Template smileyEffectTemplate;
     eng::Ref<StickController> stickController;

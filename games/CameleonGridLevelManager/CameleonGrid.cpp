@@ -195,7 +195,7 @@ bool CameleonGrid::step(Step direction) {
         case CameleonGridBoard::Outcome::Blocked:
             return false;
         case CameleonGridBoard::Outcome::Zapped:
-            zap();
+            zap(barrierAhead(s, direction));
             return true;
         case CameleonGridBoard::Outcome::Moved:
             break;
@@ -237,8 +237,18 @@ void CameleonGrid::stepDone() {
     walk(false);
 }
 
-void CameleonGrid::zap() {
+eng::Object* CameleonGrid::barrierAhead(const CameleonGridBoard::State& s, Step direction) const {
+    // The zap leaves the chameleon where it stands, facing the barrier's tile.
+    static const std::array<GridPoint, 4> AHEAD = {
+        {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};  // Down, Right, Up, Left
+    const GridPoint d = AHEAD[static_cast<std::size_t>(direction)];
+    eng::Object* tile = grid->getChild(GridPoint{s.row + d.x, s.col + d.y});
+    return tile && tile->childCount() > 2 ? tile->child(2) : nullptr;
+}
+
+void CameleonGrid::zap(eng::Object* barrier) {
     canClick = false;
+    judged = barrier;
     DoSound.raise(0);
     const eng::Vec3 at = cameleon->transform().position();
     cameleon->object().setActive(false);
@@ -279,6 +289,7 @@ void CameleonGrid::onTrigger(TavroUtils::Events::ColliderEventSystem&, eng::Coll
             setColour(effect.colour);
             break;
         case CameleonGridBoard::Item::Popcorn:
+            judged = cameleon ? &cameleon->object() : nullptr;
             DoSound.raise(1);
             if (popcornEffectTemplate)
                 eng::engine().instantiate(popcornEffectTemplate, item.transform().position(),

@@ -66,6 +66,9 @@ public:
     eng::Vec3 rightLegOriginalPosition;
 
     static constexpr int SOUND_TAPPED = 3;
+    // What the last zap or popcorn was about: the barrier that zapped, the chameleon that
+    // ate.
+    eng::Ref<eng::Object> judged;
 
     // The tiles and their items as they stand, and the chameleon on them.
     CameleonGridBoard board() const;
@@ -93,7 +96,9 @@ private:
     // The step a tap on a neighbouring tile asks for; true when it zapped the chameleon.
     bool stepTowards(const eng::Object& tile);
     void onTrigger(TavroUtils::Events::ColliderEventSystem& sender, eng::Collider2D& other);
-    void zap();
+    // The barrier on the tile a step in `direction` from `s` would enter.
+    eng::Object* barrierAhead(const CameleonGridBoard::State& s, Step direction) const;
+    void zap(eng::Object* barrier);
     void stepDone();
     // The walking animation of the current look on or off; off puts the legs back.
     void walk(bool on);

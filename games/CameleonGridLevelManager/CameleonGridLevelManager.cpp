@@ -22,6 +22,7 @@ void CameleonGridLevelManager::start() {
     pickupFXClip = addSfx(pickupFX);
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
     if (replayButton)
         onTap(*replayButton, [this] {
             if (gameIsDead) return;
@@ -59,15 +60,16 @@ void CameleonGridLevelManager::onSound(int type) {
         click();
         return;
     }
+    eng::Object* piece = currentLevel ? currentLevel->judged.get() : nullptr;
     if (type == 1) {
-        play(goodFXClip);
+        showRight(piece);
         return;
     }
     if (type != 0) {
         play(pickupFXClip);
         return;
     }
-    play(badFXClip);
+    showWrong(piece);
     if (gameIsDead || (lifeHUD && lifeHUD->decreaseLifes() != 0)) return;
     eng::log::info("END GAME BAD");
     die(0);

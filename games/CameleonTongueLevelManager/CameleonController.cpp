@@ -147,6 +147,7 @@ void CameleonController::onDiscTouched(ColliderEventSystem&, eng::Collider2D& ot
     canClick = false;
     tongueLine->setEnabled(false);
     if (mainScript) {
+        mainScript->judged = &object();
         mainScript->MakeSound(1);
         mainScript->EndLevel(eatCD->transform().position());
     }

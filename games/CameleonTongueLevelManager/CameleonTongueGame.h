@@ -25,6 +25,8 @@ public:
     eng::Template goodEffectTemplate;
 
     void MakeSound(int index) { DoSound.raise(index); }
+    // The chameleon's head once it has eaten the disc: what the good sound is about.
+    eng::Ref<eng::Object> judged;
     // The tongue caught a piece that it pulls (wood or the disc): the child made a move.
     eng::Event<void()> Caught;
     void caughtPiece(eng::Object& piece);

@@ -18,6 +18,7 @@ void CameleonTongueLevelManager::start() {
     resetSounds();
     clickFXClip = addSfx(clickFX);
     goodFXClip = addSfx(goodFX);
+    judgeSounds(goodFXClip, nullptr);
     if (replayButton)
         onTap(*replayButton, [this] {
             play(clickFXClip);
@@ -56,7 +57,11 @@ void CameleonTongueLevelManager::onLevelDone(int index) {
 }
 
 void CameleonTongueLevelManager::onSound(int type) {
-    play(type == 1 ? goodFXClip : clickFXClip);
+    if (type == 1) {
+        showRight(currentLevel ? currentLevel->judged.get() : nullptr);
+        return;
+    }
+    play(clickFXClip);
 }
 
 }  // namespace Games::cap6game2

@@ -50,9 +50,10 @@ void CubePoper::update() {
     if (!canClick || !mainCubeBody || !mainCubeBody->isAsleep()) return;
     if (finishCubeCollider && mainCubeBody->isTouching(*finishCubeCollider)) {
         canClick = false;
+        if (mainCube) mainCube->setCurrentChildIndex(eng::random().range(3, 4));
+        judged = mainCube ? mainCube->CurrentChild() : nullptr;
         DoSound.raise(1);
         eng::log::info("END LEVEL GOOD");
-        if (mainCube) mainCube->setCurrentChildIndex(eng::random().range(3, 4));
         const eng::Vec3 at =
             mainCube ? mainCube->transform().position() : mainCubeBody->transform().position();
         if (!goodEffectTemplate) {
@@ -67,8 +68,9 @@ void CubePoper::update() {
     }
     if (bgCollider && mainCubeBody->isTouching(*bgCollider)) {
         canClick = false;
-        DoSound.raise(0);
         if (mainCube) mainCube->setCurrentChildIndex(eng::random().range(1, 2));
+        judged = mainCube ? mainCube->CurrentChild() : nullptr;
+        DoSound.raise(0);
         eng::log::info("GROUND HIT, RESET");
         startTask(levelDoneIn(2, 1));
     }

@@ -37,6 +37,9 @@ public:
     eng::Event<void()> RightPop;
     // Faces: 0 waiting, 1 and 2 sad, 3 and 4 happy.
     eng::Ref<TavroUtils::Visual::ObjectSequence> mainCube;
+    // The cube's face when the level was decided: the piece its good or bad sound is about
+    // (the face, not the cube, whose body must not be moved).
+    eng::Ref<eng::Object> judged;
     eng::Ref<eng::Rigidbody2D> mainCubeBody;
     eng::Ref<eng::BoxCollider2D> finishCubeCollider;
     eng::Ref<eng::BoxCollider2D> bgCollider;

@@ -21,6 +21,7 @@ void CubePoperLevelManager::start() {
     popFXClip = addSfx(popFX);
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
+    judgeSounds(goodFXClip, badFXClip);
     if (replayButton)
         onTap(*replayButton, [this] {
             if (gameIsDead || !currentLevel || !currentLevel->canClick) {
@@ -61,7 +62,14 @@ void CubePoperLevelManager::onSound(int type) {
         click();
         return;
     }
-    play(type == 1 ? goodFXClip : type == 0 ? badFXClip : popFXClip);
+    eng::Object* face = currentLevel ? currentLevel->judged.get() : nullptr;
+    if (type == 1) {
+        showRight(face);
+    } else if (type == 0) {
+        showWrong(face);
+    } else {
+        play(popFXClip);
+    }
 }
 
 }  // namespace Games::cap6game5

@@ -193,7 +193,12 @@ void FindCityCoordonates::checkNumber() {
 
     canClick = false;
     eng::log::info("GOOD MATCH");
-    showRight({enteredDigit(0), enteredDigit(1), enteredDigit(2)});
+    // The cells flash with the digits: green hardly shows on the dark digits themselves.
+    auto cell = [this](int place) -> eng::Object* {
+        const auto& c = answerCells[static_cast<std::size_t>(place)];
+        return c ? &c->object() : nullptr;
+    };
+    showRight({enteredDigit(0), enteredDigit(1), enteredDigit(2), cell(0), cell(1), cell(2)});
     progress(asked, toAsk);
     if (circleTemplate && lineDot)
         engine().instantiate(circleTemplate, lineDot->transform().position());

@@ -84,6 +84,7 @@ void GolfInTheNight::start() {
     goodFXClip = addSfx(goodFX);
     badFXClip = addSfx(badFX);
     hitFXClip = addSfx(hitFX);
+    judgeSounds(goodFXClip, badFXClip);
 
     auto& events = baseballBat->getOrAddComponent<ColliderEventSystem>();
     events.TriggerEntered.add(this, &GolfInTheNight::onBatEntered);
@@ -102,6 +103,7 @@ void GolfInTheNight::start() {
 }
 
 void GolfInTheNight::askQuestion() {
+    progress(cercType, static_cast<int>(askText->children.size()));
     ball->setCurrentChildIndex(rndBall->getRandom(false));
     askText->setCurrentChildIndex(cercType);
     if (auto* wordings = askText->CurrentChild()->getComponent<ObjectSequence>()) {
@@ -179,7 +181,7 @@ void GolfInTheNight::shoot() {
 
 void GolfInTheNight::miss(Landing landing) {
     eng::log::info("BAD DISTANCE");
-    play(badFXClip);
+    showWrong(&ball->object());
     if (loseLife(lifeHUD.get())) {
         eng::log::info("END GAME BAD");
         return;
@@ -208,7 +210,8 @@ void GolfInTheNight::caught() {
     eng::tween::kill(ball->object());
     cameleon->setCurrentChildIndex(ball->CurrentChildIndex());
     eng::log::info("GOOD DISTANCE");
-    play(goodFXClip);
+    showRight(&cameleon->object());
+    progress(cercType + 1, static_cast<int>(askText->children.size()));
     if (eng::Object* look = ball->CurrentChild(); look && look->childCount() > 0)
         look->child(0)->setActive(true);
     startTask(nextQuestionLater());

@@ -18,6 +18,7 @@ void DivisionCelebration::start() {
     resetSounds();
     clickFXClip = addSfx(clickFX);
     cheerFXClip = addSfx(cheerFX);
+    judgeSounds(nullptr, nullptr);
     if (celebration) celebration->setActive(false);
     for (const eng::Ref<eng::Object>& piece : hiddenAtStart)
         if (piece) piece->setActive(false);

@@ -16,6 +16,8 @@ void RobotMagnetLevelManager::start() {
     resetSounds();
     clickFXClip = addSfx(clickFX);
     goodFXClip = addSfx(goodFX);
+    judgeSounds(goodFXClip, nullptr);
+    progress(0, 1);
     if (levels.empty()) return;
     const int pick = eng::random().range(0, static_cast<int>(levels.size()) - 1);
     eng::Object& level = eng::instantiate(levels[static_cast<std::size_t>(pick)], {0, 0, 0});
@@ -32,7 +34,13 @@ void RobotMagnetLevelManager::onLevelDone() {
 }
 
 void RobotMagnetLevelManager::onDoSound(int type) {
-    play(type == RobotMagnet::SOUND_GOOD ? goodFXClip : clickFXClip);
+    if (type != RobotMagnet::SOUND_GOOD) {
+        play(clickFXClip);
+        return;
+    }
+    // The robot has reached the bad one: the level's one round is done.
+    showRight(currentLevel ? currentLevel->robot.get() : nullptr);
+    progress(1, 1);
 }
 
 }  // namespace Games::cap6game7

@@ -97,7 +97,8 @@ void RotateGridPoper::onFace(ObjectSequence& face, MouseEventType type) {
     }
     collect(face);
     if (smileyFacesToRemove.size() < 3) {
-        DoSound.raise(2);  // too few to pop
+        judged = &face.object();
+        DoSound.raise(SOUND_TOO_FEW);
         return;
     }
     canClick = false;

@@ -5,7 +5,8 @@
 // turn or a pop every face falls towards the side now at the bottom of the screen. The
 // level ends when no colour has three faces left. The level is a template the level
 // manager copies; the copy ends through LevelDone(0) and asks for sounds through DoSound
-// (1 pop, 2 click): every tap is heard, a click when it pops or turns nothing.
+// (1 pop, 2 click, 3 a face whose group is too small to pop): every tap is heard, a click
+// when it turns nothing.
 
 #include <array>
 #include <optional>
@@ -29,6 +30,9 @@ class RotateGridPoper : public eng::Component {
 public:
     eng::Event<void(int)> LevelDone;
     eng::Event<void(int)> DoSound;
+    static constexpr int SOUND_TOO_FEW = 3;
+    // The face of the last tap too few to pop.
+    eng::Ref<eng::Object> judged;
     // A group popped or the grid turned: the game goes forward.
     eng::Event<void()> Moved;
     eng::Event<void()> CannotEnd;

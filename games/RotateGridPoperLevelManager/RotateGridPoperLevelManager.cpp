@@ -21,6 +21,7 @@ void RotateGridPoperLevelManager::start() {
     sManager = TavroUtils::Sound::SoundManager::getInstance();
     popFXClip = addSfx(popFX);
     clickFXClip = addSfx(clickFX);
+    judgeSounds(popFXClip, nullptr);
     wayOut_ = &object().getOrAddComponent<TavroUtils::Interface::LevelWayOut>();
     if (replayButton)
         onTap(*replayButton, [this] {
@@ -66,7 +67,15 @@ void RotateGridPoperLevelManager::onCannotEnd() {
 
 void RotateGridPoperLevelManager::onSound(int type) {
     wayOut_->nudge();  // every tap on the level is heard: the child is still at it
-    play(type == 1 ? popFXClip : clickFXClip);
+    if (type == RotateGridPoper::SOUND_TOO_FEW) {
+        showWrong(currentLevel ? currentLevel->judged.get() : nullptr);
+        return;
+    }
+    if (type == 1) {
+        showRight(cameleonPlacement.get());  // the chameleon cheers the pop
+        return;
+    }
+    play(clickFXClip);
 }
 
 }  // namespace Games::cap6game6

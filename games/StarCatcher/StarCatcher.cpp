@@ -11,22 +11,9 @@ namespace Games::cap6game8 {
 using TavroUtils::Events::MouseEventSystem;
 using TavroUtils::Events::MouseEventType;
 
-namespace {
-
-constexpr float DIM = 0.3f;
-
-void setAlpha(eng::SpriteRenderer& sprite, float alpha) {
-    eng::Color c = sprite.color();
-    c.a = alpha;
-    sprite.setColor(c);
-}
-
-}  // namespace
-
 void StarCatcher::describe(eng::Describe<StarCatcher>& d) {
     d.field("rocket", &StarCatcher::rocket)
         .field("stars", &StarCatcher::stars)
-        .field("caughtMarks", &StarCatcher::caughtMarks)
         .field("buttons", &StarCatcher::buttons)
         .field("catchEffect", &StarCatcher::catchEffect)
         .field("goodFX", &StarCatcher::goodFX)
@@ -39,8 +26,8 @@ void StarCatcher::start() {
     good = addSfx(goodFX);
     click = addSfx(clickFX);
     fanfare = addSfx(winFX);
-    for (const eng::Ref<eng::SpriteRenderer>& mark : caughtMarks)
-        if (mark) setAlpha(*mark, DIM);
+    judgeSounds(good, nullptr);
+    progress(0, static_cast<int>(stars.size()));
     // A press answers at once, before the release that a click waits for.
     for (const eng::Ref<eng::Object>& button : buttons)
         if (button)
@@ -61,12 +48,10 @@ void StarCatcher::onTriggered(TavroUtils::Characters::RocketChar&, eng::Collider
         return;
     star.setActive(false);
     if (catchEffect) eng::instantiate(catchEffect, star.transform().position());
-    if (caught < static_cast<int>(caughtMarks.size()) &&
-        caughtMarks[static_cast<std::size_t>(caught)])
-        setAlpha(*caughtMarks[static_cast<std::size_t>(caught)], 1);
     ++caught;
     usefulTap();
-    play(good);
+    showRight(rocket ? &rocket->object() : nullptr);
+    progress(caught, static_cast<int>(stars.size()));
     eng::log::info("Star caught");
     if (caught == static_cast<int>(stars.size())) startTask(winSoon());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The bonus game of the characters chapter: a rocket on the grass, moved by two arrows and
 // sent up by a jump button (all bound in the scene), catches the stars that hang in the
-// sky. Each star caught lights one of the stars at the top; all of them win. It cannot be
-// lost.
+// sky. Each star caught fills a step of the frame's progress row; all of them win. It
+// cannot be lost.
 
 #include <vector>
 
@@ -11,7 +11,6 @@
 #include "engine/core/registry.h"
 #include "engine/core/task.h"
 #include "engine/physics/collider2d.h"
-#include "engine/render/sprite_renderer.h"
 #include "src/characters/RocketChar.h"
 #include "src/interface/MainGameScript.h"
 
@@ -23,8 +22,6 @@ public:
 
     eng::Ref<TavroUtils::Characters::RocketChar> rocket;
     std::vector<eng::Ref<eng::Object>> stars;
-    // One per star, lit as the stars are caught.
-    std::vector<eng::Ref<eng::SpriteRenderer>> caughtMarks;
     // The pieces the child presses; each answers with the click.
     std::vector<eng::Ref<eng::Object>> buttons;
     eng::Template catchEffect;

@@ -26,8 +26,8 @@
 #include "engine/input/input_block.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "src/interface/RightMove.h"
 #include "src/interface/PieceJudgement.h"
+#include "src/interface/RightMove.h"
 
 namespace TavroUtils::GameUtil {
 class LifeHUD;
@@ -124,8 +124,8 @@ protected:
     static int draw(::TavroUtils::GameUtil::Randomizer& randomizer);
 
     // -- Judging (MainGameScriptJudging.cpp) --
-    // The sounds of a right and a wrong answer; until set, the book's sounds/good.wav and
-    // sounds/bad.wav. Set them again after resetSounds.
+    // The sounds of a right and a wrong answer; the book's sounds/good.wav and
+    // sounds/bad.wav for those not given (or not set). Set them again after resetSounds.
     void judgeSounds(Sfx right, Sfx wrong);
     // A right answer on `piece`: it flashes green and swells a little, with the good sound.
     // Without a piece only the sound is heard.

@@ -13,6 +13,7 @@ namespace TavroUtils::Interface {
 void MainGameScript::judgeSounds(Sfx right, Sfx wrong) {
     right_ = std::move(right);
     wrong_ = std::move(wrong);
+    readyJudgeSounds();  // the book's own for those not given, loaded before the first tap
 }
 
 void MainGameScript::readyJudgeSounds() {

@@ -16,19 +16,6 @@ namespace {
 
 using TavroUtils::Interface::ProgressRow;
 
-// The games whose rounds the row does not count yet.
-bool counted(const std::string& scene) {
-    for (const char* uncounted : {"cap6game3", "cap6game4", "cap6game7", "cap6game8"})
-        if (scene == uncounted) return false;
-    return true;
-}
-
-std::vector<std::string> countedScenes() {
-    std::vector<std::string> scenes = scenesWithWinners();
-    std::erase_if(scenes, [](const std::string& s) { return !counted(s); });
-    return scenes;
-}
-
 class ProgressAdvances : public GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     ProgressAdvances() : GameFixture(GetParam()) {}
@@ -54,10 +41,11 @@ TEST_P(ProgressAdvances, OneStepARoundToTheLast) {
         const bool lost = GetParam() == "cap5game2" && seen[i] == seen[i - 1] - 1;
         EXPECT_TRUE(step || phase || lost) << seen[i - 1] << " then " << seen[i];
     }
-    EXPECT_GT(seen.size(), 2u) << "the row moved with the rounds";
+    EXPECT_GT(seen.size(), static_cast<std::size_t>(std::min(row->total(), 2)))
+        << "the row moved with the rounds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ProgressAdvances, ::testing::ValuesIn(countedScenes()),
+INSTANTIATE_TEST_SUITE_P(Games, ProgressAdvances, ::testing::ValuesIn(scenesWithWinners()),
                          [](const auto& info) { return info.param; });
 
 // The row itself: laid out from its middle, the step just done popping up, more rounds than

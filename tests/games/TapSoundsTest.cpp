@@ -623,12 +623,14 @@ INSTANTIATE_TEST_SUITE_P(Games, TapSound, ::testing::ValuesIn(rows()), [](const 
 using TavroUtils::Interface::Verdict;
 
 // The rows whose tap the game judges: named Right... or Wrong... (a tap "Again" is only
-// heard), and the molecules' atoms.
+// heard), the molecules' atoms and the rotating grid's groups.
 std::optional<Verdict> verdictOf(const TapRow& row) {
     const std::string_view tap = row.tap;
     if (tap.ends_with("Again")) return std::nullopt;
-    if (tap.starts_with("Right") || tap == "OddAtom") return Verdict::Right;
-    if (tap.starts_with("Wrong") || tap == "EvenAtom") return Verdict::Wrong;
+    if (tap.starts_with("Right") || tap == "OddAtom" || tap == "GroupOfThree")
+        return Verdict::Right;
+    if (tap.starts_with("Wrong") || tap == "EvenAtom" || tap == "GroupOfFewer")
+        return Verdict::Wrong;
     return std::nullopt;
 }
 
@@ -637,17 +639,6 @@ std::vector<TapRow> judgedRows() {
     for (const TapRow& row : rows())
         if (verdictOf(row)) judged.push_back(row);
     return judged;
-}
-
-struct Look {
-    std::vector<eng::Color> colors;
-    eng::Vec3 position, scale;
-};
-Look lookOf(const eng::Object& piece) {
-    Look look{{}, piece.transform().position(), piece.transform().lossyScale()};
-    piece.forEachInChildren<eng::SpriteRenderer>(
-        [&](const eng::SpriteRenderer& s) { look.colors.push_back(s.color()); });
-    return look;
 }
 
 class JudgedTap : public GameFixture, public ::testing::WithParamInterface<TapRow> {
@@ -659,31 +650,13 @@ TEST_P(JudgedTap, IsSeenOnItsPiece) {
     const Verdict verdict = *verdictOf(GetParam());
     const Thing thing = GetParam().prepare(hand());
     ASSERT_NE(thing, nullptr);
-    const auto& judgement = script().judgement();
-    const int before = judgement.judged();
+    const int before = script().judgement().judged();
+    const JudgedLook& look = watchJudged(verdict);
     hand().tap(*thing);
-    ASSERT_GT(judgement.judged(), before) << pathOf(*thing) << " was not judged";
-    EXPECT_EQ(judgement.lastVerdict(), verdict);
-    eng::Object* piece = judgement.lastPiece();
-    if (!piece || !piece->activeInHierarchy()) return;  // taken off at once (a burst molecule)
-    const Look was = lookOf(*piece);
-    bool tinted = false, moved = false;
-    for (int i = 0; i < 8; ++i) {
-        frame();
-        if (!piece->activeInHierarchy()) return;
-        const Look now = lookOf(*piece);
-        moved = moved || (verdict == Verdict::Wrong ? !(now.position == was.position)
-                                                    : !(now.scale == was.scale));
-        for (std::size_t k = 0; k < now.colors.size() && k < was.colors.size(); ++k) {
-            // Red keeps the red of the piece and takes the rest; green takes the red.
-            const float kept = verdict == Verdict::Wrong ? now.colors[k].g : now.colors[k].r;
-            const float base = verdict == Verdict::Wrong ? was.colors[k].g : was.colors[k].r;
-            tinted = tinted || (base > 0.2f && kept < 0.6f * base);
-        }
-    }
-    EXPECT_TRUE(tinted) << pathOf(*piece) << " did not flash";
-    EXPECT_TRUE(moved) << pathOf(*piece)
-                       << (verdict == Verdict::Wrong ? " did not shake" : " did not swell");
+    ASSERT_GT(script().judgement().judged(), before) << pathOf(*thing) << " was not judged";
+    EXPECT_EQ(script().judgement().lastVerdict(), verdict);
+    ASSERT_TRUE(hand().runUntil([&] { return look.done(); }, 2));
+    EXPECT_TRUE(look.seen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, JudgedTap, ::testing::ValuesIn(judgedRows()), [](const auto& info) {

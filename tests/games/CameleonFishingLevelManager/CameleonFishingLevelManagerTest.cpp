@@ -17,6 +17,7 @@ namespace {
 
 using Games::cap6game3::CameleonFishingLevelManager;
 using Games::cap6game3::CameleonTongue;
+using TavroUtils::Interface::Verdict;
 using Outcome = tavro_test::GameFixture::Outcome;
 
 class ChameleonFishingTest : public tavro_test::GameFixture {
@@ -108,6 +109,19 @@ TEST_F(ChameleonFishingTest, AGoodThingIsCollectedAndABadOneCutsTheLineAndCostsA
     EXPECT_EQ(g().currentLevel->find("crab1"), nullptr) << "the bad thing goes too";
     EXPECT_EQ(lines(), 0) << "cut";
     ASSERT_NO_FATAL_FAILURE(winLevel()) << "drawn again from the stick";
+}
+
+TEST_F(ChameleonFishingTest, ABadThingShakesTheStickRedAndTheCaughtFishSwellsGreen) {
+    ASSERT_NO_FATAL_FAILURE(winLevel());
+    const tavro_test::JudgedLook& cut = watchJudged(Verdict::Wrong);
+    draw({stick(), at("crab1")});
+    ASSERT_TRUE(hand().runUntil([&] { return cut.done(); }, 2));
+    EXPECT_TRUE(cut.seen());
+    EXPECT_EQ(script().judgement().lastPiece(), level().stick.get());
+    const tavro_test::JudgedLook& caught = watchJudged(Verdict::Right);
+    draw(tavro_test::fishingRoute(level()));
+    ASSERT_TRUE(hand().runUntil([&] { return caught.done(); }, 2));
+    EXPECT_TRUE(caught.seen());
 }
 
 TEST_F(ChameleonFishingTest, ACutEndsTheStrokeEvenWithTheFingerStillDown) {

@@ -29,6 +29,7 @@ using Games::cap6game1::CameleonGridLevelManager;
 using Outcome = tavro_test::GameFixture::Outcome;
 using Step = CameleonGrid::Step;
 using TavroUtils::GameUtil::GridPoint;
+using TavroUtils::Interface::Verdict;
 using TavroUtils::Visual::ObjectSequence;
 
 using Space =
@@ -375,6 +376,21 @@ TEST_F(CameleonGridTest, AZapCostsAHeartAndPlaysTheLevelAgainFromItsStart) {
     EXPECT_EQ(at(), GridPoint(0, 0));
     EXPECT_EQ(level().popcornCollected, 0);
     EXPECT_TRUE(level().canClick);
+}
+
+TEST_F(CameleonGridTest, TheZappingBarrierShakesRedAndTheChameleonSwellsGreenAsItEats) {
+    playLevel(1);
+    const tavro_test::JudgedLook& ate = watchJudged(Verdict::Right);
+    press(Step::Down);
+    press(Step::Down);  // onto the level's first popcorn
+    ASSERT_TRUE(hand().runUntil([&] { return ate.done(); }, 2));
+    EXPECT_TRUE(ate.seen());
+    const tavro_test::JudgedLook& zap = watchJudged(Verdict::Wrong);
+    for (Step s : {Step::Right, Step::Right, Step::Right}) press(s);
+    ASSERT_TRUE(hand().runUntil([&] { return zap.done(); }, 2));
+    EXPECT_TRUE(zap.seen());
+    EXPECT_NE(script().judgement().lastPiece(), &level().cameleon->object())
+        << "the barrier, not the hidden chameleon";
 }
 
 TEST_F(CameleonGridTest, ZapsOnEveryHeartLoseTheGame) {

@@ -22,6 +22,7 @@ namespace {
 
 using Games::cap6game5::CubePoper;
 using Games::cap6game5::CubePoperLevelManager;
+using TavroUtils::Interface::Verdict;
 using Outcome = tavro_test::GameFixture::Outcome;
 
 int countObjects(const eng::Object& o) {
@@ -224,6 +225,21 @@ TEST_F(CubePoperTest, ACubeAtRestOnTheGroundLooksSadAndThePlayStartsAgainTwoSeco
         log.clear();
     }
     EXPECT_EQ(outcome(), Outcome::Playing) << "the game cannot be lost";
+}
+
+TEST_F(CubePoperTest, TheCubesFaceShakesRedOnTheGroundAndSwellsGreenOnTheFinish) {
+    playLevel(2);
+    const tavro_test::JudgedLook& sad = watchJudged(Verdict::Wrong);
+    pop({"BlockB", "BlockA"});
+    ASSERT_TRUE(hand().runUntil([&] { return sad.done(); }, 2));
+    EXPECT_TRUE(sad.seen());
+    EXPECT_EQ(script().judgement().lastPiece(), level().mainCube->CurrentChild());
+    ASSERT_TRUE(hand().runUntil([&] { return level().canClick; }, 3)) << "played again";
+    playLevel(0);
+    const tavro_test::JudgedLook& happy = watchJudged(Verdict::Right);
+    pop(tavro_test::cap6game5::winningTaps()[0]);
+    ASSERT_TRUE(hand().runUntil([&] { return happy.done(); }, 2));
+    EXPECT_TRUE(happy.seen());
 }
 
 TEST_F(CubePoperTest, NothingIsDecidedWhileTheCubeStillMovesEvenOnTheGround) {

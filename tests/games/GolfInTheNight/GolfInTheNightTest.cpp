@@ -21,6 +21,7 @@ using Games::cap6game4::BaseballFollower;
 using Games::cap6game4::GolfInTheNight;
 using Games::cap6game4::judgeAngle;
 using Games::cap6game4::Landing;
+using TavroUtils::Interface::Verdict;
 using Outcome = tavro_test::GameFixture::Outcome;
 
 struct WindowCase {
@@ -176,6 +177,20 @@ TEST_F(NightGolfTest, AShortShotDropsCostsAHeartAndTheSameQuestionIsAskedAgain) 
     EXPECT_NEAR(g().ball->object().transform().position().x, start.x, 0.01f);
     EXPECT_NEAR(batAngle(), 60, 0.5f) << "the bat is back at rest";
     EXPECT_EQ(g().highlight1->parent(), g().baseballBat.get());
+}
+
+TEST_F(NightGolfTest, AMissedBallShakesRedAndTheChameleonCatchingItSwellsGreen) {
+    const tavro_test::JudgedLook& missed = watchJudged(Verdict::Wrong);
+    swingAt(SHORT);
+    ASSERT_TRUE(hand().runUntil([&] { return missed.done(); }, 8));
+    EXPECT_TRUE(missed.seen());
+    EXPECT_EQ(script().judgement().lastPiece(), &g().ball->object());
+    ASSERT_TRUE(hand().runUntil([&] { return g().canRotate; }, 3));
+    const tavro_test::JudgedLook& caught = watchJudged(Verdict::Right);
+    swingAt(rightAngle());
+    ASSERT_TRUE(hand().runUntil([&] { return caught.done(); }, 8));
+    EXPECT_TRUE(caught.seen());
+    EXPECT_EQ(script().judgement().lastPiece(), &g().cameleon->object());
 }
 
 TEST_F(NightGolfTest, TheCameraFollowsTheBallWithinItsLimits) {

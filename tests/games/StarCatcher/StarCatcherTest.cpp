@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "games/StarCatcher/StarCatcher.h"
 #include "src/events/ClickCalls.h"
+#include "src/interface/ProgressRow.h"
 #include "tests/games/support/GameFixture.h"
 
 namespace {
@@ -49,7 +50,6 @@ TEST_F(StarCatcherTest, TheRocketArrowsAndJumpButtonAreBoundAndEveryStarIsWithin
     EXPECT_EQ(calls->onClick[0].method, "addJump");
     EXPECT_EQ(calls->onClick[0].target.get(), &g->rocket->object());
     ASSERT_FALSE(g->stars.empty());
-    EXPECT_EQ(g->caughtMarks.size(), g->stars.size());
     for (const auto& star : g->stars) {
         const auto* trigger = star->getComponent<eng::Collider2D>();
         ASSERT_NE(trigger, nullptr);
@@ -90,15 +90,17 @@ TEST_F(StarCatcherTest, TheJumpButtonSendsTheRocketUpAndItLandsAgain) {
     EXPECT_NEAR(y(), ground, 0.05f);
 }
 
-TEST_F(StarCatcherTest, AJumpUnderAStarCatchesItAndLightsAMark) {
+TEST_F(StarCatcherTest, AJumpUnderAStarCatchesItAndFillsAStepOfTheProgressRow) {
     eng::Object& star = *g->stars.front();
     standUnder(star);
     tap("Controls/JumpButton");
     run(1.5f);
     EXPECT_FALSE(star.activeSelf());
     EXPECT_EQ(g->caught, 1);
-    EXPECT_FLOAT_EQ(g->caughtMarks[0]->color().a, 1);
-    EXPECT_LT(g->caughtMarks[1]->color().a, 0.5f);
+    const auto* row = engine().findObjectOfType<TavroUtils::Interface::ProgressRow>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->done(), 1);
+    EXPECT_EQ(row->total(), static_cast<int>(g->stars.size()));
     EXPECT_EQ(outcome(), Outcome::Playing);
 }
 

@@ -59,6 +59,7 @@ GameFixture::~GameFixture() {
 
 void GameFixture::openGame() {
     endState_.reset();
+    look_.reset();
     ASSERT_TRUE(host_->openScene(scene_)) << scene_;
     engine().step(STEP);
     // In the whole book the game opens as its chapter opens it: through a load.
@@ -94,7 +95,12 @@ void GameFixture::run(float seconds) {
     for (int i = 0; i < steps; ++i) {
         engine().step(STEP);
         watchEnd();
+        if (look_) look_->frame();
     }
+}
+
+JudgedLook& GameFixture::watchJudged(TavroUtils::Interface::Verdict verdict) {
+    return look_.emplace(script(), verdict);
 }
 
 void GameFixture::tap(const std::string& path) {

@@ -31,6 +31,7 @@
 #include "engine/core/ref.h"
 #include "src/interface/MainGameScript.h"
 #include "tests/games/play/GameHand.h"
+#include "tests/games/support/JudgedLook.h"
 
 namespace tavro_test {
 
@@ -82,6 +83,10 @@ protected:
     // (where the games play their effects): an effect replayed counts again.
     int plays(const std::string& clip) const;
 
+    // From now on, the first piece the game judges `verdict` is watched through every frame
+    // (run, frame and the hand alike), replacing any watch before.
+    JudgedLook& watchJudged(TavroUtils::Interface::Verdict verdict);
+
     // Won or lost once the game asked for its end (die), else Playing.
     Outcome outcome() const;
     // The outro the game's end asked for ("c1o1g.mp4"), or "".
@@ -99,6 +104,7 @@ private:
     std::optional<GameHand> hand_;
     eng::Ref<TavroUtils::Interface::MainGameScript> script_;
     std::optional<int> endState_;
+    std::optional<JudgedLook> look_;
     std::string outro_;
 };
 
