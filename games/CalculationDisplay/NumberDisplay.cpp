@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 
 namespace Games {
 
@@ -67,7 +68,8 @@ void NumberDisplay::draw() {
     // The places drawn: all of them for a zero, else the number's own digits, to the right
     // of the empty leading places or, aligned left, before the empty places at the end.
     const int shown = allZero ? length : d.count;
-    const int first = alignLeft ? 0 : length - shown;
+    const int first = alignLeft || centred ? 0 : length - shown;
+    if (centred) centre(length - shown);
     for (int i = 0; i < length; ++i) {
         eng::SpriteRenderer* place = renderers[static_cast<std::size_t>(i)].get();
         if (!place) continue;
@@ -78,6 +80,16 @@ void NumberDisplay::draw() {
         if (static_cast<std::size_t>(digit) < numberSprites.size())
             place->setSprite(numberSprites[static_cast<std::size_t>(digit)].get());
     }
+}
+
+void NumberDisplay::centre(int unused) {
+    eng::Transform& t = transform();
+    if (!home_) home_ = t.localPosition();
+    float pitch = 0;
+    if (renderers.size() > 1 && renderers[0] && renderers[1])
+        pitch = renderers[1]->transform().localPosition().x -
+                renderers[0]->transform().localPosition().x;
+    t.setLocalPosition(*home_ + eng::Vec3(pitch * static_cast<float>(unused) / 2, 0, 0));
 }
 
 }  // namespace Games

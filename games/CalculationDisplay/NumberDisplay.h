@@ -4,13 +4,17 @@
 // number with more places than renderers is refused with an error line and the display
 // stays as it was. With `alignLeft` the digits start at the first renderer and the places
 // left over at the end stay empty, for a number written after a sign ("299 - 47", not
-// "299 -  47"). Writing setNumber draws at once; writing `_Number` draws in the next
+// "299 -  47"); with `centred` too, the whole display moves by half the places left over,
+// so that a number between two signs has as much room on either side ("954 − 20 =", not
+// "954−20  ="). Writing setNumber draws at once; writing `_Number` draws in the next
 // frame (so a new display draws on its first frame).
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,6 +30,7 @@ public:
     int _Number = 0;
     int OldNumber = INT_MIN;
     bool alignLeft = false;
+    bool centred = false;
 
     int number() const { return _Number; }
     void setNumber(int value);
@@ -38,7 +43,8 @@ public:
         d.field("renderers", &NumberDisplay::renderers)
             .field("numberSprites", &NumberDisplay::numberSprites)
             .field("_Number", &NumberDisplay::_Number)
-            .field("alignLeft", &NumberDisplay::alignLeft);
+            .field("alignLeft", &NumberDisplay::alignLeft)
+            .field("centred", &NumberDisplay::centred);
     }
 
 protected:
@@ -46,6 +52,10 @@ protected:
 
 private:
     void draw();
+    // With `centred`: the display's own place, and its move for `unused` places.
+    void centre(int unused);
+
+    std::optional<eng::Vec3> home_;
 };
 
 }  // namespace Games

@@ -9,6 +9,7 @@
 namespace TavroUtils::Interface {
 
 void ProgressRow::awake() {
+    transform().setLocalPosition(transform().localPosition() + shift);
     for (const auto& step : steps)
         if (step) step->object().setActive(false);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
 #include "engine/render/sprite.h"
@@ -20,6 +21,9 @@ public:
     eng::Ref<eng::Sprite> doneSprite;
     eng::Ref<eng::Sprite> todoSprite;
     float spacing = 0.5f;
+    // Moves the row from where the frame puts it, for a game whose pieces fill the room
+    // under the title ("Progress:ProgressRow.shift" in the frame's overrides).
+    eng::Vec3 shift;
 
     // `done` of `total` rounds, each clamped to what the row can show.
     void show(int done, int total);
@@ -30,7 +34,8 @@ public:
         d.field("steps", &ProgressRow::steps)
             .field("doneSprite", &ProgressRow::doneSprite)
             .field("todoSprite", &ProgressRow::todoSprite)
-            .field("spacing", &ProgressRow::spacing);
+            .field("spacing", &ProgressRow::spacing)
+            .field("shift", &ProgressRow::shift);
     }
 
 protected:

@@ -152,6 +152,27 @@ TEST_F(CalculationDisplayTest, ANumberAlignedLeftLeavesItsEmptyPlacesAtTheEnd) {
     }
 }
 
+TEST_F(CalculationDisplayTest, ACentredNumberMovesByHalfItsEmptyPlaces) {
+    NumberDisplay& display = numberDisplay("N", 3);
+    display.object().transform().setLocalPosition({2, 1, 0});
+    for (int p = 0; p < 3; ++p)
+        display.renderers[static_cast<std::size_t>(p)]->transform().setLocalPosition(
+            {0.8f * static_cast<float>(p - 1), 0, 0});
+    display.centred = true;
+    struct Case {
+        int number;
+        const char* shown;
+        float x;
+    };
+    for (const Case& c : {Case{20, "20.", 2.4f}, Case{954, "954", 2}, Case{7, "7..", 2.8f},
+                          Case{0, "000", 2}, Case{47, "47.", 2.4f}}) {
+        display.setNumber(c.number);
+        EXPECT_EQ(shows(display), c.shown) << c.number;
+        EXPECT_FLOAT_EQ(display.object().transform().localPosition().x, c.x) << c.number;
+        EXPECT_FLOAT_EQ(display.object().transform().localPosition().y, 1) << c.number;
+    }
+}
+
 TEST_F(CalculationDisplayTest, ANumberWrittenToItsFieldIsDrawnInTheNextFrameOnlyWhenChanged) {
     NumberDisplay& display = numberDisplay("N", 2);
     display._Number = 5;
