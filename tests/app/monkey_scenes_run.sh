@@ -2,7 +2,8 @@
 # 3,000 random actions of the monkey started in each scene of the book (the games, the
 # menus, the players), each run with its own data folder: every run ends with status 0,
 # makes all its actions, and logs no error of the sanitizers. The runs mostly wait on videos
-# played in real time, so they all go side by side.
+# played in real time, so they go side by side, as many at a time as the free memory holds
+# (a run under the sanitizers takes some 700 MB).
 #   monkey_scenes_run.sh TAVRO
 set -u
 tavro="$1"
@@ -33,10 +34,16 @@ for file in "$repo_root"/content/scenes/*.json; do
     [ "$scene" = Init ] || scenes+=("$scene")  # the first scene is the whole book's start
 done
 
+available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+slots=$((available_kb / 1000000))
+[ "$slots" -ge 2 ] || slots=2
 failures="$work/failures"
 : >"$failures"
 runs=()
 for scene in "${scenes[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -gt "$slots" ]; do  # the content server is a job too
+        wait -n
+    done
     one_run "$scene" >>"$failures" &
     runs+=($!)
 done
@@ -49,6 +56,6 @@ if [ -s "$failures" ]; then
     done <"$failures"
     exit 1
 fi
-echo "monkey runs of $actions actions passed in ${#scenes[@]} scenes; each ended at:"
+echo "monkey runs of $actions actions passed in ${#scenes[@]} scenes, $slots at a time; each ended at:"
 sort -t: -k2 -n "$work/times" | tr '\n' ' '
 echo
