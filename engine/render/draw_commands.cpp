@@ -7,12 +7,21 @@
 namespace eng {
 namespace {
 
+// A coordinate as a whole pixel, held far beyond any screen so that a huge or not-a-number
+// coordinate (a box scaled without bound) still gives a rectangle that int arithmetic can hold.
+int wholePixel(float value) {
+    constexpr float limit = 1 << 24;
+    if (!(value > -limit)) return -static_cast<int>(limit);
+    if (value > limit) return static_cast<int>(limit);
+    return static_cast<int>(value);
+}
+
 // The whole pixels around a float box, with a pixel to spare for SDL's rounding.
 SDL_Rect around(float left, float top, float right, float bottom) {
-    const int x0 = static_cast<int>(std::floor(left)) - 1;
-    const int y0 = static_cast<int>(std::floor(top)) - 1;
-    const int x1 = static_cast<int>(std::ceil(right)) + 1;
-    const int y1 = static_cast<int>(std::ceil(bottom)) + 1;
+    const int x0 = wholePixel(std::floor(left)) - 1;
+    const int y0 = wholePixel(std::floor(top)) - 1;
+    const int x1 = wholePixel(std::ceil(right)) + 1;
+    const int y1 = wholePixel(std::ceil(bottom)) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
