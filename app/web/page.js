@@ -139,6 +139,11 @@
     await Promise.all([fetchAll(now, (f) => advance(f.size)), runtime.then(() => advance(manifest.code))]);
     writeFile('/usr/share/fonts/truetype/andika/Andika-Regular.ttf', await font);
     await mountSaves();
+    // The room for offline videos (free_space_web.js asks again as the book runs).
+    if (navigator.storage && navigator.storage.estimate) {
+      const estimate = await navigator.storage.estimate().catch(() => null);
+      if (estimate) Module.tavroStorageFree = Math.max(0, (estimate.quota || 0) - (estimate.usage || 0));
+    }
     show('start');
     requestAnimationFrame(() => (times.startShown = performance.now()));
     return later;

@@ -238,6 +238,37 @@ test('cap1game1 is won by touch, its outro shows, and a reload keeps the progres
   }
 });
 
+test("offline videos download only into the room the browser's storage estimate leaves", async () => {
+  // The settings of a book that has run once, with offline videos asked for.
+  const settings = {
+    RESOLUTION: '1280x720',
+    QUALITY: '2',
+    PLAYED_INTRO: 'true',
+    VERSION: '8',
+    OFFLINE_VIDEO: 'true',
+  };
+  for (const [quota, expected] of [
+    [1000, /^\[INFO\] Not enough space to download!$/],
+    [null, /^\[INFO\] start download$/],
+  ]) {
+    const beforeLoad = (page) =>
+      quota !== null &&
+      page.evaluateOnNewDocument((q) => {
+        navigator.storage.estimate = () => Promise.resolve({ quota: q, usage: 0 });
+      }, quota);
+    const book = await BookPage.open(browser, server.url, { beforeLoad });
+    try {
+      await book.waitForStart();
+      await book.page.evaluate((text) => Module.FS.writeFile('/data/settings.sav', text), JSON.stringify(settings));
+      await book.tapStart();
+      await book.waitForLine(expected, 60000);
+      assertNoErrors(book);
+    } finally {
+      await book.close();
+    }
+  }
+});
+
 test('cap6game4 (physics) runs 10 s without an error line', async () => {
   const book = await BookPage.open(browser, server.url + '?scene=cap6game4');
   try {

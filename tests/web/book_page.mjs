@@ -7,9 +7,11 @@ const BOOK_WIDTH = 1280;
 const BOOK_HEIGHT = 720;
 
 export class BookPage {
-  static async open(browser, url, { context } = {}) {
+  // `beforeLoad(page)` runs before the page's own scripts (to stand in for a browser API).
+  static async open(browser, url, { context, beforeLoad } = {}) {
     const own = context || (await browser.createBrowserContext());
     const page = await own.newPage();
+    if (beforeLoad) await beforeLoad(page);
     const book = new BookPage(own, page);
     await book.goto(url);
     return book;
