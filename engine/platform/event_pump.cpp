@@ -77,9 +77,18 @@ void EventPump::readSdlEvents(Engine& engine) {
 }
 
 void EventPump::translate(const SDL_Event& e) {
-    const float height = static_cast<float>(platform::screenSize().height);
-    auto at = [height](int x, int y) {
-        return Vec2{static_cast<float>(x), height - static_cast<float>(y)};
+    const platform::ScreenSize screen = platform::screenSize();
+    const float height = static_cast<float>(screen.height);
+    // The mouse is placed in the window's points and the screen counts the renderer's pixels,
+    // more of them on a high-density screen.
+    float scale = 1;
+    if (window_) {
+        const platform::ScreenSize points = window_->size();
+        if (points.width > 0 && screen.width > 0)
+            scale = static_cast<float>(screen.width) / static_cast<float>(points.width);
+    }
+    auto at = [height, scale](int x, int y) {
+        return Vec2{scale * static_cast<float>(x), height - scale * static_cast<float>(y)};
     };
     switch (e.type) {
         // Mouse events SDL makes from touches: the touches themselves are read below.

@@ -269,6 +269,38 @@ test("offline videos download only into the room the browser's storage estimate 
   }
 });
 
+test('on a high-density screen the canvas has its pixels, and touches and clicks land where drawn', async () => {
+  for (const by of ['touch', 'mouse']) {
+    const beforeLoad = (page) => page.setViewport({ width: 800, height: 450, deviceScaleFactor: 2, hasTouch: true });
+    const book = await BookPage.open(browser, server.url + '?scene=cap1game1', { beforeLoad });
+    try {
+      await book.waitForStart();
+      await book.tapStart();
+      await book.waitForGame();
+      const canvas = await book.page.$eval('#canvas', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+      assert.deepEqual(canvas, [1600, 900, 800, 450]);
+      // The pad takes answers once the game's opening has faded in.
+      await book.waitForLine(/^\[INFO\] Destroyed loading screen$/);
+      await sleep(1500);
+      let move = await book.nextMove();
+      while (move.points.length === 0) {
+        await sleep(100);
+        move = await book.nextMove();
+      }
+      for (const point of move.points) {
+        if (by === 'touch') await book.touch(point.x, point.y);
+        else await book.page.mouse.click(point.x, point.y, { delay: 80 });
+        await sleep(150);
+      }
+      await book.waitForLine(/^\[INFO\] Good Click$/, 5000);
+      assert.ok(!book.lines.includes('[INFO] Bad Click'), `a ${by} landed beside its key`);
+      assertNoErrors(book);
+    } finally {
+      await book.close();
+    }
+  }
+});
+
 test('cap6game4 (physics) runs 10 s without an error line', async () => {
   const book = await BookPage.open(browser, server.url + '?scene=cap6game4');
   try {

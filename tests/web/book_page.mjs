@@ -3,9 +3,6 @@
 // at the points the running book reports (app/page_probe.cpp).
 import { setTimeout as sleep } from 'node:timers/promises';
 
-const BOOK_WIDTH = 1280;
-const BOOK_HEIGHT = 720;
-
 export class BookPage {
   // `beforeLoad(page)` runs before the page's own scripts (to stand in for a browser API).
   static async open(browser, url, { context, beforeLoad } = {}) {
@@ -59,13 +56,15 @@ export class BookPage {
 
   // A point of the book's screen (pixels, y up) on the page.
   async pagePoint(x, y) {
+    // The book's screen is the canvas's drawing buffer (more pixels than the page gives it
+    // on a high-density screen).
     const box = await this.page.$eval('#canvas', (c) => {
       const r = c.getBoundingClientRect();
-      return { left: r.left, top: r.top, width: r.width, height: r.height };
+      return { left: r.left, top: r.top, width: r.width, height: r.height, pixelsWide: c.width, pixelsHigh: c.height };
     });
     return {
-      x: box.left + (x * box.width) / BOOK_WIDTH,
-      y: box.top + ((BOOK_HEIGHT - y) * box.height) / BOOK_HEIGHT,
+      x: box.left + (x * box.width) / box.pixelsWide,
+      y: box.top + ((box.pixelsHigh - y) * box.height) / box.pixelsHigh,
     };
   }
 
