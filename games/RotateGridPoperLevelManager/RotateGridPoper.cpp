@@ -200,6 +200,8 @@ bool RotateGridPoper::canStillEnd() {
     ahead_.explore(
         {board(), gridPosition}, [](const RotateGridState& s, auto&& add) { forEachMove(s, add); },
         [](const RotateGridState& s) { return !s.board.goesOn(); }, true, SEARCH_LIMIT);
+    const int end = ahead_.firstEnd();
+    wayOn_ = end > 0 ? std::optional<int>(ahead_.firstMoveTo(end)) : std::nullopt;
     // A search cut short by its limit gives the level the benefit of the doubt.
     return ahead_.endFound() || !ahead_.complete();
 }

@@ -56,6 +56,10 @@ public:
     // The faces joined to `face` through edges by its colour, itself first.
     eng::KeptVector<TavroUtils::Visual::ObjectSequence*> groupOf(
         TavroUtils::Visual::ObjectSequence& face) const;
+    // The first move of the shortest way to the level's end from the board as it stands
+    // between moves, as RotateGridBoard names moves; none while the faces move, on a board
+    // from which the level can no longer be ended, and when the search was cut short.
+    std::optional<int> wayOn() const { return canClick ? wayOn_ : std::nullopt; }
     // The same into `group` (emptied first), for the taps: the list keeps its room.
     void groupOf(TavroUtils::Visual::ObjectSequence& face,
                  eng::KeptVector<TavroUtils::Visual::ObjectSequence*>& group) const;
@@ -78,7 +82,7 @@ private:
     void pop();
     void fall();
     void putQ();
-    // Some order of moves from here still ends the level.
+    // Some order of moves from here still ends the level; the way on is kept.
     bool canStillEnd();
     void landed();
     eng::Task levelDoneIn(float seconds);
@@ -91,6 +95,7 @@ private:
     mutable eng::KeptVector<RotateGridBoard::Cell> cells_;
     eng::KeptVector<RotateGridBoard::Move> falls_;
     TavroUtils::GameUtil::StateSpace<RotateGridState, RotateGridStateHash> ahead_;
+    std::optional<int> wayOn_;
 };
 
 }  // namespace Games::cap6game6

@@ -67,6 +67,20 @@ public:
     bool isEnd(int node) const { return nodes_[static_cast<std::size_t>(node)].end; }
     // The state `node` was first reached from (-1 for the start), and the move that did.
     int parentOf(int node) const { return nodes_[static_cast<std::size_t>(node)].from; }
+    int moveInto(int node) const { return nodes_[static_cast<std::size_t>(node)].move; }
+    // The first move of the shortest way from the start to `node` (-1 for the start itself),
+    // found without a list: for a game that asks it while it plays.
+    int firstMoveTo(int node) const {
+        if (parentOf(node) < 0) return -1;
+        while (parentOf(node) > 0) node = parentOf(node);
+        return moveInto(node);
+    }
+    // The end found first, nearest the start (-1 for none).
+    int firstEnd() const {
+        for (std::size_t i = 0; i < nodes_.size(); ++i)
+            if (nodes_[i].end) return static_cast<int>(i);
+        return -1;
+    }
     // Some state reached solves the puzzle.
     bool endFound() const { return endFound_; }
     // Every reachable state was walked (the limit was not met, no stop at an end).

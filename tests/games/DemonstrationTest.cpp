@@ -45,10 +45,6 @@ std::vector<std::string> gamesWithPhases() {
     return found;
 }
 
-eng::Vec2 screenOf(eng::Vec3 world) {
-    return GameHand::pointOf(world);
-}
-
 class DemonstrationTest : public GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     DemonstrationTest() : GameFixture(GetParam()) {}
@@ -69,44 +65,11 @@ protected:
         for (int i = 0; i < 20 / STEP && guide().saying(); ++i) frame();
     }
 
-    // The move, played by a finger through the real input path.
+    // The move, played by a finger through the real input path; a press is held until the
+    // game counts it useful.
     void play(const RightMove& move) {
-        GameHand& h = hand();
-        eng::Vec3 at;
-        switch (move.kind()) {
-            case RightMove::Kind::Taps:
-                for (std::size_t i = 0; i < move.size(); ++i) {
-                    ASSERT_TRUE(move.pointOf(i, at));
-                    const eng::Vec2 p = screenOf(at);
-                    h.move(p);
-                    h.down(p);
-                    h.frame();
-                    h.up(p);
-                    h.frame();
-                    h.run(0.3f);
-                }
-                break;
-            case RightMove::Kind::Hold: {
-                ASSERT_TRUE(move.pointOf(0, at));
-                const eng::Vec2 p = screenOf(at);
-                h.move(p);
-                h.down(p);
-                h.frame();
-                h.runUntil([&] { return guide().usefulTaps() > taps_; }, move.holdSeconds());
-                h.up(p);
-                h.frame();
-                break;
-            }
-            case RightMove::Kind::Drag: {
-                std::vector<eng::Vec2> points;
-                for (std::size_t i = 0; i < move.size(); ++i) {
-                    ASSERT_TRUE(move.pointOf(i, at));
-                    points.push_back(screenOf(at));
-                }
-                h.trace(points, 12);
-                break;
-            }
-        }
+        ASSERT_TRUE(hand().play(move, [&] { return guide().usefulTaps() > taps_; }))
+            << "a piece of the move is gone";
     }
 
     int taps_ = 0;

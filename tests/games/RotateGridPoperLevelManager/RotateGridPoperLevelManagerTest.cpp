@@ -347,6 +347,42 @@ TEST_F(RotateGridTest, ADeadEndIsSaidAtOnceThePlayButtonPulsesAndTheLevelStartsA
     EXPECT_EQ(outcome(), Outcome::Playing);
 }
 
+TEST_F(RotateGridTest, TheHandsMovesEndEveryLevelAndInADeadEndItShowsTheReplayButton) {
+    const int levels = static_cast<int>(manager().levels.size());
+    for (int index = 0; index < levels; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        playLevel(index);
+        settle();
+        const eng::Ref<RotateGridPoper> playing = &level();
+        int moves = 0;
+        for (; moves < 40 && playing && playing->canClick; ++moves) {
+            TavroUtils::Interface::RightMove shown;
+            manager().nextRightMove(shown);
+            ASSERT_FALSE(shown.empty());
+            ASSERT_NE(shown.pieceOf(0), manager().replayButton.get()) << "a dead end on the way";
+            ASSERT_TRUE(hand().play(shown));
+            hand().runUntil(
+                [&] { return !playing || playing->canClick || !playing->board().goesOn(); }, 4);
+        }
+        EXPECT_FALSE(playing && playing->board().goesOn())
+            << "not ended after " << moves << " moves";
+    }
+    // Level 1 turned upside down and its reds popped: no way on but the way out.
+    playLevel(0);
+    settle();
+    for (int turn = 0; turn < 2; ++turn) {
+        tap(*level().buttons[0]);
+        settle();
+    }
+    tapFace(1, 0);
+    settle();
+    ASSERT_TRUE(manager().wayOut().shown());
+    TavroUtils::Interface::RightMove shown;
+    manager().nextRightMove(shown);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.pieceOf(0), manager().replayButton.get());
+}
+
 TEST_F(RotateGridTest, TheReplayButtonTakesTheWayOutAtOnceAndEndsThePulse) {
     eng::Object& replay = *manager().replayButton;
     const eng::Vec3 scale = replay.transform().localScale();

@@ -79,6 +79,43 @@ void GameHand::trace(const std::vector<eng::Vec2>& points, float step) {
     frame();
 }
 
+bool GameHand::play(const TavroUtils::Interface::RightMove& shown,
+                    const std::function<bool()>& enough) {
+    using TavroUtils::Interface::RightMove;
+    eng::Vec3 at;
+    switch (shown.kind()) {
+        case RightMove::Kind::Taps:
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (!shown.pointOf(i, at)) return false;
+                tapAt(pointOf(at));
+                run(0.3f);
+            }
+            return true;
+        case RightMove::Kind::Hold: {
+            if (!shown.pointOf(0, at)) return false;
+            const eng::Vec2 p = pointOf(at);
+            move(p);
+            down(p);
+            frame();
+            runUntil(
+                enough ? enough : [] { return false; }, shown.holdSeconds());
+            up(p);
+            frame();
+            return true;
+        }
+        case RightMove::Kind::Drag: {
+            std::vector<eng::Vec2> points;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (!shown.pointOf(i, at)) return false;
+                points.push_back(pointOf(at));
+            }
+            trace(points, 12);
+            return true;
+        }
+    }
+    return false;
+}
+
 eng::Vec2 GameHand::pointOf(const std::string& path) {
     return eng::ScriptDriver::screenPointOf(path);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/platform/event_pump.h"
+#include "src/interface/RightMove.h"
 
 namespace tavro_test {
 
@@ -46,6 +47,11 @@ public:
     // A finger pressed at the first point, drawn through the others at about `step`
     // pixels a frame and lifted at the last.
     void trace(const std::vector<eng::Vec2>& points, float step = 20);
+    // A game's right move (as its demonstrating hand shows it) played by a finger: its taps
+    // in order, 0.3 s apart; its press, held for its seconds or until `enough`; its drag
+    // through its points. False, having played nothing more, when a piece of it is gone.
+    bool play(const TavroUtils::Interface::RightMove& shown,
+              const std::function<bool()>& enough = {});
     // The screen point of the object at `path`, as a tap would touch it.
     static eng::Vec2 pointOf(const std::string& path);
     // The same for an object itself: copies made at run time may share their path.
