@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ const char* const COLOURS[] = {"fixed", "red", "blue", "green", "yellow"};
 // Boards walked at most in a level: the largest level reaches some eleven million, too many
 // to keep here, and is walked only this far.
 constexpr std::size_t MOST_BOARDS = 200000;
+// Random plays through a level walked only in part.
+constexpr int RANDOM_PLAYS = 300;
 
 void walk(Space& space, const RotateGridState& start) {
     space.explore(
@@ -91,27 +94,62 @@ protected:
         }
         settle();
     }
-    // "+90, +90, tap red at (3,0)": the way from the level's start, in the child's moves.
-    static std::string describe(const Space& space, int node) {
-        std::vector<int> nodes;
-        for (int at = node; space.parentOf(at) >= 0; at = space.parentOf(at))
-            nodes.insert(nodes.begin(), at);
+    // "+90, +90, tap red at (3,0)": a way from a board, in the child's moves.
+    static std::string describe(RotateGridState from, const std::vector<int>& moves) {
         std::string out;
-        for (int at : nodes) {
+        for (int move : moves) {
             if (!out.empty()) out += ", ";
-            const int move = space.pathTo(at).back();
             if (move == RotateGridBoard::TURN_LEFT) {
                 out += "+90";
             } else if (move == RotateGridBoard::TURN_RIGHT) {
                 out += "-90";
             } else {
-                const RotateGridBoard& before = space.state(space.parentOf(at)).board;
-                const int cell = move - 2, r = cell / before.cols(), c = cell % before.cols();
-                out += std::string("tap ") + COLOURS[before.at(r, c)] + " at (" +
+                const int cell = move - 2, r = cell / from.board.cols(),
+                          c = cell % from.board.cols();
+                out += std::string("tap ") + COLOURS[from.board.at(r, c)] + " at (" +
                        std::to_string(r) + "," + std::to_string(c) + ")";
             }
+            Games::cap6game6::forEachMove(from, [&](int m, const RotateGridState& next) {
+                if (m == move) from = next;
+            });
         }
         return out.empty() ? "the start" : out;
+    }
+    static std::string describe(const Space& space, int node) {
+        return describe(space.state(0), space.pathTo(node));
+    }
+    // Plays the level from `start` at random with its rules, again and again to its end,
+    // and fails, naming the way, on a board from which it cannot end; the boards seen.
+    static int randomPlays(const RotateGridState& start, unsigned seed) {
+        std::mt19937 random(seed);
+        std::vector<std::pair<int, RotateGridState>> next;
+        Space ahead;
+        int seen = 0;
+        for (int play = 0; play < RANDOM_PLAYS; ++play) {
+            RotateGridState at = start;
+            std::vector<int> way;
+            while (at.board.goesOn()) {
+                next.clear();
+                Games::cap6game6::forEachMove(
+                    at, [&](int move, const RotateGridState& s) { next.emplace_back(move, s); });
+                const auto& [move, to] =
+                    next[std::uniform_int_distribution<std::size_t>(0, next.size() - 1)(random)];
+                way.push_back(move);
+                at = to;
+                ++seen;
+                ahead.explore(
+                    at,
+                    [](const RotateGridState& s, auto&& add) {
+                        Games::cap6game6::forEachMove(s, add);
+                    },
+                    [](const RotateGridState& s) { return !s.board.goesOn(); }, true, MOST_BOARDS);
+                if (!ahead.endFound() && ahead.complete()) {
+                    ADD_FAILURE() << "the level cannot be ended after " << describe(start, way);
+                    return seen;
+                }
+            }
+        }
+        return seen;
     }
     int sceneObjects() {
         int n = 0;
@@ -490,8 +528,11 @@ TEST_F(RotateGridTest, EveryDeadEndOfEveryLevelShowsTheWayOutTheMomentItIsReache
         walk(space, {level().board(), level().gridPosition});
         ASSERT_TRUE(space.endFound()) << "the level cannot be ended at all";
         if (!space.complete()) {
+            // Beyond the boards nearest the start, seeded random plays reach boards deep in
+            // the level; from each the level must still be able to end.
             std::cout << "level " << index + 1 << ": more than " << space.size()
-                      << " boards, walked in part\n";
+                      << " boards, walked in part; " << randomPlays(space.state(0), index)
+                      << " boards of random plays can still be ended\n";
             continue;
         }
         const std::vector<int> dead = space.deadEnds();
