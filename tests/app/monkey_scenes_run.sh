@@ -35,7 +35,7 @@ for file in "$repo_root"/content/scenes/*.json; do
 done
 
 available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-slots=$((available_kb / 1000000))
+slots=$((available_kb / 700000))
 [ "$slots" -ge 2 ] || slots=2
 failures="$work/failures"
 : >"$failures"
